@@ -1,0 +1,134 @@
+#include "character/Character.h"
+
+#include "display/Display.h"
+#include "display/loadImage.h"
+#include "game/Clock.h"
+#include "game/Game.h"
+#include "level/Level.h"
+
+#include <iostream>
+
+namespace {
+
+// Tick count of the last frame advance, shared by every character.
+int32_t animationTick = 0;
+
+constexpr int32_t animationStep = 100;  // frames advance after more than this
+constexpr int32_t decayStep = 16;       // decay steps come after more than this
+constexpr int32_t probeDepth = 5;       // how far below the feet the ground is felt
+
+int32_t truncated(float value) { return static_cast<int32_t>(value); }
+
+}  // namespace
+
+Character::Character(Display* target, float decay) : display(target), jumpDecay(decay) {
+    sprite = loadImage("data//player.png");
+    initClips();
+    std::cout << "Character created.\n";
+}
+
+void Character::initClips() {
+    for (int32_t row = 0; row < 3; ++row) {
+        for (int32_t f = 0; f < 4; ++f) {
+            clips[row * 8 + f] = f * width;
+            clips[row * 8 + 4 + f] = row * height;
+        }
+    }
+}
+
+void Character::drawClip(int16_t clipX, int16_t clipY) {
+    SDL_Rect source = {clipX, clipY, static_cast<Uint16>(width), static_cast<Uint16>(height)};
+    SDL_Rect destination = {static_cast<Sint16>(truncated(x)), static_cast<Sint16>(truncated(y)),
+                            static_cast<Uint16>(width), static_cast<Uint16>(height)};
+    SDL_UpperBlit(sprite.get(), &source, display->world.get(), &destination);
+}
+
+void Character::drawSheetCell(int32_t sheetRow, int32_t sheetFrame) {
+    drawClip(static_cast<int16_t>(clips[sheetRow * 8 + sheetFrame]),
+             static_cast<int16_t>(clips[sheetRow * 8 + 4 + sheetFrame]));
+}
+
+void Character::draw() {
+    if (frame == -1) {
+        drawSheetCell(1, 0);
+        animationTick = currentTicks();
+        frame = 0;
+    }
+    if (facing == 1 && motion == 0) {
+        drawSheetCell(1, 3);
+    } else if (facing == 2 && motion == 0) {
+        drawSheetCell(0, 3);
+    } else if (facing == 2 && motion == 1) {
+        drawSheetCell(0, frame);
+    } else if (facing == 1 && motion == 1) {
+        drawSheetCell(1, frame);
+    } else if (motion == 2) {
+        drawSheetCell(2, frame);
+    }
+    if (tickDifference(currentTicks(), animationTick) > animationStep) {
+        frame = frame + 1 >= 4 ? 0 : frame + 1;
+        animationTick = currentTicks();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Motion
+
+void Character::move(float elapsedSeconds, Game* game) {
+    if (motion == 0 && (velocityX != 0 || velocityY != 0)) {
+        motion = 1;
+        facing = velocityX > 0 ? 2 : 1;
+    }
+
+    double dx = velocityX * static_cast<double>(elapsedSeconds);
+    float newX = static_cast<float>(x + dx);
+    x = newX;
+    if (game->level->collides(truncated(newX), truncated(y), width, height)) {
+        x = static_cast<float>(newX - dx);
+    }
+
+    int32_t ix = truncated(x);
+    double dy = velocityY * static_cast<double>(elapsedSeconds);
+    float newY = static_cast<float>(y + dy);
+    y = newY;
+    if (game->level->collides(ix, truncated(newY), width, height)) {
+        y = static_cast<float>(newY - dy);
+    }
+
+    game->level->collectCoins(ix, truncated(y), width, height);
+}
+
+bool Character::supported(Game* game) const {
+    const Level& level = *game->level;
+    int32_t ix = truncated(x);
+    int32_t iy = truncated(y);
+    int32_t row = level.cellOf(iy);
+    int32_t col = level.cellOf(ix);
+    if (row >= level.rows || col >= level.cols || row < 0 || col < 0) {
+        return true;
+    }
+    // The border is always solid and the box never overlaps it, so the
+    // probe cells lie inside the grid.
+    int32_t probeRow = level.cellOf(iy + height + probeDepth);
+    return level.tiles[probeRow][col] != 0 || level.tiles[probeRow][level.cellOf(ix + width)] != 0;
+}
+
+void Character::jump(Game* game) {
+    if (supported(game) && motion != 2) {
+        jumpStart = currentTicks();
+        motion = 2;
+        velocityY = -(fallSpeed + jumpBoost);
+        lastDecay = currentTicks();
+        return;
+    }
+    if (tickDifference(currentTicks(), jumpStart) >= jumpDuration) {
+        velocityY = fallSpeed;
+        motion = 0;
+        return;
+    }
+    if (tickDifference(currentTicks(), lastDecay) <= decayStep) {
+        return;
+    }
+    velocityY = static_cast<int32_t>(static_cast<double>(jumpDecay) * velocityY);
+    lastDecay = currentTicks();
+}

@@ -1,0 +1,52 @@
+// The player figure: a 45 x 45 box that walks, falls and jumps, drawn from a
+// sprite sheet of 4 frames by 3 rows.
+#pragma once
+
+#include "display/Picture.h"
+
+#include <cstdint>
+
+struct Display;
+struct Game;
+
+struct Character {
+    Display* display;
+    Picture sprite;
+    int32_t width = 45;
+    int32_t height = 45;
+    float x = 100.0f;
+    float y = 100.0f;  // grows downwards
+    int32_t speed = 300;
+    int32_t jumpBoost = 400;
+    int32_t velocityX = 0;  // pixels per second
+    int32_t velocityY = 300;
+    int32_t fallSpeed = 300;
+    int32_t jumpDuration = 350;  // milliseconds
+    float jumpDecay;
+    int32_t jumpStart = 0;
+    int32_t lastDecay = 0;
+    int32_t motion = 0;  // 0 standing, 1 walking, 2 jumping
+    int32_t facing = 2;  // 1 left, 2 right
+    int32_t clips[24];   // per sheet row: four x origins, then four y origins
+    int32_t frame = -1;  // animation frame 0..3, -1 until the first draw
+
+    Character(Display* target, float decay);
+    Character(const Character&) = delete;
+    Character& operator=(const Character&) = delete;
+
+    void initClips();
+    void drawClip(int16_t clipX, int16_t clipY);
+    // Draws the clip for facing and motion and advances the walk cycle.
+    void draw();
+
+    // Moves by the velocities over the elapsed time, one axis after the
+    // other, taking back a step that runs into a tile.
+    void move(float elapsedSeconds, Game* game);
+    // Called while the jump key is held: takes off from the ground, weakens
+    // the climb while the jump lasts and ends it after jumpDuration.
+    void jump(Game* game);
+
+private:
+    void drawSheetCell(int32_t sheetRow, int32_t sheetFrame);
+    bool supported(Game* game) const;
+};

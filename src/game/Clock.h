@@ -1,0 +1,20 @@
+// The game's one source of time. The game reads SDL's clock; tests put in a
+// clock of their own so that jumps, animation and pacing need no sleeping.
+#pragma once
+
+#include <cstdint>
+
+using TickReader = uint32_t (*)();
+using Sleeper = void (*)(uint32_t milliseconds);
+
+// Milliseconds since SDL started counting, read anew on every call.
+int32_t currentTicks();
+void sleepFor(int32_t milliseconds);
+
+// later - earlier as a signed 32-bit difference that stays defined when the
+// tick count wraps.
+int32_t tickDifference(int32_t later, int32_t earlier);
+
+// Replaces the clock; useSdlClock() puts SDL's back.
+void useClock(TickReader readTicks, Sleeper sleep);
+void useSdlClock();

@@ -1,0 +1,25 @@
+// What every frame shares: the game's objects and the current state.
+#pragma once
+
+#include "game/GameState.h"
+
+#include <memory>
+
+struct Display;
+struct Input;
+struct Character;
+struct Level;
+struct Timer;
+struct ImageCache;
+
+struct Game {
+    Display* display = nullptr;
+    Input* input = nullptr;
+    Character* character = nullptr;
+    // Shared so that a frame that took the level at its start keeps it alive
+    // to its end, even when the level is replaced during the frame.
+    std::shared_ptr<Level> level;
+    Timer* timer = nullptr;
+    ImageCache* imageCache = nullptr;
+    GameState state = MenuMain;
+};

@@ -1,0 +1,9 @@
+// The frame of the play state: input, movement, drawing, camera and pacing.
+#pragma once
+
+struct Game;
+
+void runGameplayFrame(Game* game);
+
+// The camera coordinate that puts a character coordinate at window pixel 300.
+int placeCamera(float characterCoordinate);

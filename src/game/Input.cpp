@@ -1,0 +1,22 @@
+#include "game/Input.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+bool inKeyTable(int symbol) { return symbol >= 0 && symbol < SDLK_LAST; }
+
+}  // namespace
+
+Input::Input() : event() { std::cout << "Input created.\n"; }
+
+void Input::setKey(int symbol, bool held) {
+    if (inKeyTable(symbol)) {
+        keys[symbol] = held ? 1 : 0;
+    }
+}
+
+bool Input::keyHeld(int symbol) const { return inKeyTable(symbol) && keys[symbol] != 0; }
+
+void Input::releaseAllKeys() { std::fill(std::begin(keys), std::end(keys), 0); }

@@ -1,0 +1,27 @@
+// The polled event, the held keys, the mouse and the size of the current level.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+struct Input {
+    SDL_Event event;
+    uint8_t keys[SDLK_LAST] = {};  // 1 while the key is held, by SDL key symbol
+    bool mouseHeld = false;
+    int32_t mouseX = 0;
+    int32_t mouseY = 0;
+    int32_t levelRows = 12;
+    int32_t levelCols = 15;
+    // The walking keys whose press is still counted in the character's
+    // velocityX, so that only their own release takes it out again.
+    bool walkingLeft = false;
+    bool walkingRight = false;
+
+    Input();
+
+    // Symbols outside the table are neither stored nor ever held.
+    void setKey(int symbol, bool held);
+    bool keyHeld(int symbol) const;
+    void releaseAllKeys();
+};

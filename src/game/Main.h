@@ -1,0 +1,10 @@
+// The game's own main: builds the game's objects and runs the state machine.
+#pragma once
+
+namespace korvn {
+
+// Called by the process entry once SDL is initialised. Returns 0 when the
+// window is closed, 1 when the window cannot be opened.
+int main(int argc, char* argv[]);
+
+}  // namespace korvn

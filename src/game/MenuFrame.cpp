@@ -1,0 +1,56 @@
+#include "game/MenuFrame.h"
+
+#include "display/Display.h"
+#include "display/ImageCache.h"
+#include "game/Game.h"
+#include "game/Input.h"
+#include "game/Timer.h"
+
+namespace {
+
+const char* menuPicture(GameState state) {
+    switch (state) {
+        case MenuMain:
+            return "data//bg_menuMain.png";
+        case MenuPause:
+            return "data//bg_menuPause.png";
+        case MenuExit:
+            return "data//bg_menuExit.png";
+        default:
+            return nullptr;
+    }
+}
+
+void applyMenuEvent(Game* game, const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        game->state = Quit;
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_SPACE) {
+        game->state = GamePlay;
+    }
+}
+
+}  // namespace
+
+void runMenuFrame(Game* game) {
+    Display& display = *game->display;
+    game->timer->startFrame();
+    if (SDL_PollEvent(&game->input->event) != 0) {
+        applyMenuEvent(game, game->input->event);
+    }
+    display.clear();
+    drawMenuBackground(game);
+    display.camera.x = 0;
+    display.camera.y = 0;
+    display.copyCameraToScreen();
+    display.flip();
+    game->timer->pace();
+}
+
+void drawMenuBackground(Game* game) {
+    const char* path = menuPicture(game->state);
+    if (path == nullptr) {
+        return;
+    }
+    SDL_Rect topLeft = {0, 0, 0, 0};
+    SDL_UpperBlit(game->imageCache->get(path), nullptr, game->display->world.get(), &topLeft);
+}

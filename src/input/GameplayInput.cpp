@@ -1,0 +1,177 @@
+#include "input/GameplayInput.h"
+
+#include "character/Character.h"
+#include "display/Display.h"
+#include "game/Game.h"
+#include "game/Input.h"
+#include "level/Level.h"
+
+#include <memory>
+
+bool eraseMode = false;
+
+namespace {
+
+constexpr int32_t lastRows = 23;
+constexpr int32_t lastCols = 26;
+
+void applyMouseButton(Input* input, Uint8 button) {
+    if (button == SDL_BUTTON_LEFT) {
+        eraseMode = false;
+    } else if (button == SDL_BUTTON_RIGHT) {
+        eraseMode = true;
+    }
+    input->mouseHeld = true;
+}
+
+void pause(Input* input, Game* game) {
+    Character& character = *game->character;
+    character.velocityX = 0;
+    character.motion = 0;
+    character.velocityY = character.fallSpeed;
+    input->releaseAllKeys();
+    input->walkingLeft = false;
+    input->walkingRight = false;
+    game->state = MenuPause;
+}
+
+// Turns the level upside down or back and mirrors the character in its height.
+void turnLevel(Game* game) {
+    Level& level = *game->level;
+    Character& character = *game->character;
+    level.invertTiles();
+    level.invertCoins();
+    if (!level.inverted) {
+        level.restoreCoins();
+    }
+    character.y = static_cast<float>(static_cast<int32_t>(
+        static_cast<double>(level.rows * 50) - character.y - character.height));
+    character.x = static_cast<float>(static_cast<int32_t>(character.x));
+}
+
+void startWalking(Character& character, int32_t direction, int32_t facing) {
+    character.velocityX += direction * character.speed;
+    character.facing = facing;
+    character.motion = 1;
+}
+
+// A walking key's release takes its speed out again, but only a press that
+// is still in velocityX: a pause has already set velocityX to 0.
+void stopWalking(Character& character, int32_t direction, bool& walking) {
+    if (character.motion != 0 && walking) {
+        character.velocityX -= direction * character.speed;
+    }
+    walking = false;
+}
+
+void applyKeyDown(Input* input, Game* game, SDLKey symbol) {
+    input->setKey(symbol, true);
+    Character& character = *game->character;
+    switch (symbol) {
+        case SDLK_ESCAPE:
+            pause(input, game);
+            break;
+        case SDLK_SPACE:
+            input->releaseAllKeys();
+            turnLevel(game);
+            break;
+        case SDLK_a:
+            startWalking(character, -1, 1);
+            input->walkingLeft = true;
+            break;
+        case SDLK_d:
+            startWalking(character, 1, 2);
+            input->walkingRight = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void applyKeyUp(Input* input, Game* game, SDLKey symbol) {
+    input->setKey(symbol, false);
+    Character& character = *game->character;
+    switch (symbol) {
+        case SDLK_a:
+            stopWalking(character, -1, input->walkingLeft);
+            break;
+        case SDLK_d:
+            stopWalking(character, 1, input->walkingRight);
+            break;
+        case SDLK_w:
+            character.motion = 0;  // ends a jump early
+            character.velocityY = character.fallSpeed;
+            break;
+        default:
+            break;
+    }
+}
+
+void applyEvent(Input* input, Game* game) {
+    const SDL_Event& event = input->event;
+    switch (event.type) {
+        case SDL_QUIT:
+            game->state = Quit;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            applyMouseButton(input, event.button.button);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            input->mouseHeld = false;
+            break;
+        case SDL_KEYDOWN:
+            applyKeyDown(input, game, event.key.keysym.sym);
+            break;
+        case SDL_KEYUP:
+            applyKeyUp(input, game, event.key.keysym.sym);
+            break;
+        default:
+            break;
+    }
+}
+
+// Edits at the mouse's world position, through the camera of the last frame.
+void editAtMouse(Input* input, Game* game) {
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    input->mouseX = x;
+    input->mouseY = y;
+    const SDL_Rect& camera = game->display->camera;
+    int32_t worldX = camera.x + input->mouseX;
+    int32_t worldY = camera.y + input->mouseY;
+    if (eraseMode) {
+        game->level->eraseTile(worldX, worldY);
+    } else {
+        game->level->placeTile(worldX, worldY, game);
+    }
+}
+
+void moveToNextLevel(Input* input, Game* game) {
+    ++input->levelRows;
+    ++input->levelCols;
+    if (input->levelRows > lastRows || input->levelCols > lastCols) {
+        game->state = MenuExit;
+        return;
+    }
+    game->level = std::make_shared<Level>(input->levelRows, input->levelCols);
+    game->level->scatterCoins();
+}
+
+}  // namespace
+
+void handleGameplayInput(Input* input, Game* game) {
+    if (SDL_PollEvent(&input->event) != 0) {
+        applyEvent(input, game);
+    }
+    if (input->keyHeld(SDLK_w)) {
+        game->character->jump(game);
+    }
+    if (input->mouseHeld) {
+        editAtMouse(input, game);
+    }
+    int32_t coinsLeft = game->level->coins.countSet();
+    if (coinsLeft == 0 || input->keyHeld(SDLK_EQUALS)) {
+        moveToNextLevel(input, game);
+    }
+}
