@@ -105,7 +105,7 @@ Canvas walkingFrame(const TextArt& faces, int frame) {
 // In the air, seen from the front, arms up; the frames wave the arms.
 Canvas jumpingFrame(const TextArt& faces, int frame) {
     Canvas figure(cell, cell);
-    const int handHeights[] = {9, 7, 9, 11};
+    const int handHeights[] = {9, 7, 10, 12};
     const int kick[] = {0, 1, 0, -1};
     int lift = 2;
     drawLeg(figure, {17, 35}, {13, 38 + kick[frame]}, palette::leg, -1);

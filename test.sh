@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite twice: once as released,
+# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/packages.sh
+
+ensure_packages "${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev
+jobs="$(nproc)"
+
+run_suite() {
+    local dir=$1
+    shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$dir" "$@" >/dev/null
+    fi
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+}
+
+echo "== release build"
+run_suite build -DCMAKE_BUILD_TYPE=Release
+echo "== sanitizer build"
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVN_SANITIZE=ON
+echo "All tests passed."

@@ -1,0 +1,264 @@
+#include "TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A sheet in which every cell has its own colour.
+Canvas numberedFigureSheet() {
+    Canvas sheet(180, 135);
+    for (int y = 0; y < 135; ++y) {
+        for (int x = 0; x < 180; ++x) {
+            sheet.set(x, y, {static_cast<uint8_t>(40 * (x / 45) + 10),
+                             static_cast<uint8_t>(60 * (y / 45) + 10), 99, 255});
+        }
+    }
+    return sheet;
+}
+
+class CharacterTest : public testing::Test {
+protected:
+    WorkingDirectory dir;
+    FakeClock clock;
+    std::optional<TestWorld> world;
+
+    void SetUp() override {
+        dir.writePicture("player.png", numberedFigureSheet());
+        world.emplace();
+    }
+
+    Character& character() { return *world->character; }
+    Level& level() { return world->level(); }
+    void at(float x, float y) {
+        character().x = x;
+        character().y = y;
+    }
+    void move(float seconds) { character().move(seconds, &world->game); }
+    void jump() { character().jump(&world->game); }
+    // A row of tiles whose top is at world y 500.
+    void buildFloorAtRow10() {
+        for (int c = 1; c < 14; ++c) {
+            level().tiles[10][c] = 1;
+        }
+    }
+    // The sheet cell drawn at the character's place, as (column, row).
+    std::pair<int, int> cellDrawn() {
+        Rgba colour = pixelAt(world->display->world.get(), static_cast<int>(character().x) + 20,
+                              static_cast<int>(character().y) + 20);
+        return {(colour.r - 10) / 40, (colour.g - 10) / 60};
+    }
+    void draw() {
+        world->display->clear();
+        character().draw();
+    }
+};
+
+}  // namespace
+
+TEST_F(CharacterTest, StartsFallingAtItsPlaceFacingRight) {
+    CapturedOutput output;
+    Character fresh(world->display.get(), 0.8f);
+    EXPECT_EQ(output.out(), "Character created.\n");
+    EXPECT_EQ(fresh.x, 100.0f);
+    EXPECT_EQ(fresh.y, 100.0f);
+    EXPECT_EQ(fresh.width, 45);
+    EXPECT_EQ(fresh.height, 45);
+    EXPECT_EQ(fresh.velocityX, 0);
+    EXPECT_EQ(fresh.velocityY, 300);
+    EXPECT_EQ(fresh.motion, 0);
+    EXPECT_EQ(fresh.facing, 2);
+    EXPECT_EQ(fresh.frame, -1);
+    EXPECT_FLOAT_EQ(fresh.jumpDecay, 0.8f);
+    const int clips[24] = {0, 45, 90, 135, 0,  0,  0,  0,  0, 45, 90, 135,
+                           45, 45, 45, 45, 0, 45, 90, 135, 90, 90, 90, 90};
+    for (int i = 0; i < 24; ++i) {
+        EXPECT_EQ(fresh.clips[i], clips[i]) << i;
+    }
+}
+
+TEST_F(CharacterTest, WalksByItsVelocityOverTheElapsedTime) {
+    at(100, 100);
+    character().velocityX = 300;
+    character().velocityY = 0;
+    move(0.016f);
+    EXPECT_FLOAT_EQ(character().x, 104.8f);
+    EXPECT_EQ(character().y, 100.0f);
+}
+
+TEST_F(CharacterTest, SlidesDownAlongAWall) {
+    at(654, 100);  // x + width = 699: pressed against the right wall
+    character().velocityX = 300;
+    move(0.016f);
+    EXPECT_EQ(character().x, 654.0f);
+    EXPECT_FLOAT_EQ(character().y, 104.8f);
+}
+
+TEST_F(CharacterTest, ComesToRestOnTheFloor) {
+    at(100, 100);
+    for (int frame = 0; frame < 200; ++frame) {
+        move(0.016f);
+    }
+    int bottom = static_cast<int>(character().y) + 45;
+    EXPECT_LT(bottom, 550);  // the floor row begins at 550
+    EXPECT_GE(bottom, 545);  // within one step of it
+    EXPECT_FALSE(level().collides(100, static_cast<int>(character().y), 45, 45));
+}
+
+TEST_F(CharacterTest, ALongFrameCanCarryItPastASingleTile) {
+    level().tiles[5][2] = 1;
+    at(100, 100);
+    move(1.0f);  // 300 pixels down, to a free place below the tile
+    EXPECT_EQ(character().y, 400.0f);
+}
+
+TEST_F(CharacterTest, AStandingCharacterThatFallsBecomesALeftFacingWalker) {
+    ASSERT_EQ(character().motion, 0);
+    ASSERT_EQ(character().facing, 2);
+    move(0.016f);
+    EXPECT_EQ(character().motion, 1);
+    EXPECT_EQ(character().facing, 1);
+}
+
+TEST_F(CharacterTest, IsSupportedWithinFivePixelsAboveAFloor) {
+    buildFloorAtRow10();
+    for (auto [y, supported] : {std::pair{450.0f, true}, {449.0f, false}, {454.0f, true}}) {
+        world->character.reset();
+        world->character = std::make_unique<Character>(world->display.get(), 0.8f);
+        world->game.character = world->character.get();
+        at(100, y);
+        jump();
+        EXPECT_EQ(character().motion == 2, supported) << "y " << y;
+    }
+}
+
+TEST_F(CharacterTest, IsSupportedByATileUnderItsRightEdgeAlone) {
+    level().tiles[10][3] = 1;  // under x 150..199
+    at(110, 452);              // left edge over column 2, right edge over column 3
+    jump();
+    EXPECT_EQ(character().motion, 2);
+}
+
+TEST_F(CharacterTest, TakesOffAndTheClimbDecaysEverySeventeenMilliseconds) {
+    buildFloorAtRow10();
+    at(100, 454);
+    jump();
+    EXPECT_EQ(character().velocityY, -700);
+    EXPECT_EQ(character().motion, 2);
+    EXPECT_EQ(character().jumpStart, static_cast<int32_t>(FakeClock::now));
+    EXPECT_EQ(character().lastDecay, static_cast<int32_t>(FakeClock::now));
+
+    std::vector<int32_t> speeds;
+    for (int step = 0; step < 6; ++step) {
+        FakeClock::now += 17;
+        jump();
+        speeds.push_back(character().velocityY);
+    }
+    EXPECT_EQ(speeds, (std::vector<int32_t>{-560, -448, -358, -286, -228, -182}));
+}
+
+TEST_F(CharacterTest, NoDecayAtExactlySixteenMilliseconds) {
+    buildFloorAtRow10();
+    at(100, 454);
+    jump();
+    FakeClock::now += 16;
+    jump();
+    EXPECT_EQ(character().velocityY, -700);
+    FakeClock::now += 1;
+    jump();
+    EXPECT_EQ(character().velocityY, -560);
+}
+
+TEST_F(CharacterTest, TheJumpEndsAfterThreeHundredFiftyMillisecondsWhereverItIs) {
+    buildFloorAtRow10();
+    at(100, 454);
+    jump();
+    at(100, 300);  // in the air
+    FakeClock::now += 349;
+    jump();
+    EXPECT_EQ(character().motion, 2);
+    FakeClock::now += 1;
+    jump();
+    EXPECT_EQ(character().velocityY, 300);
+    EXPECT_EQ(character().motion, 0);
+}
+
+TEST_F(CharacterTest, PressingJumpAgainInTheAirSlowsTheFall) {
+    buildFloorAtRow10();
+    at(100, 454);
+    jump();
+    FakeClock::now += 20;
+    character().motion = 0;  // the jump key was let go
+    character().velocityY = 300;
+    at(100, 300);
+
+    std::vector<int32_t> speeds;
+    for (int step = 0; step < 3; ++step) {
+        FakeClock::now += 17;
+        jump();
+        speeds.push_back(character().velocityY);
+    }
+    EXPECT_EQ(speeds, (std::vector<int32_t>{240, 192, 153}));
+    FakeClock::now += 350;
+    jump();
+    EXPECT_EQ(character().velocityY, 300);
+}
+
+TEST_F(CharacterTest, TheFirstDrawEndsOnTheStandingCellOfItsFacing) {
+    draw();
+    EXPECT_EQ(cellDrawn(), (std::pair{3, 0}));
+    EXPECT_EQ(character().frame, 0);
+}
+
+TEST_F(CharacterTest, DrawsTheCellOfItsFacingAndMotion) {
+    draw();  // the first draw starts the animation at frame 0
+    struct Case {
+        int facing, motion, frame;
+        std::pair<int, int> cell;
+    };
+    const Case cases[] = {
+        {1, 0, 2, {3, 1}}, {2, 0, 2, {3, 0}}, {2, 1, 2, {2, 0}},
+        {1, 1, 1, {1, 1}}, {1, 2, 3, {3, 2}}, {2, 2, 0, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        character().facing = c.facing;
+        character().motion = c.motion;
+        character().frame = c.frame;
+        draw();
+        EXPECT_EQ(cellDrawn(), c.cell) << "facing " << c.facing << " motion " << c.motion;
+    }
+}
+
+TEST_F(CharacterTest, IsDrawnAtItsPositionTruncated) {
+    at(100.7f, 99.2f);
+    draw();
+    SDL_Surface* surface = world->display->world.get();
+    EXPECT_EQ(pixelAt(surface, 99, 99), (Rgba{58, 59, 49, 255}));
+    EXPECT_NE(pixelAt(surface, 100, 99), (Rgba{58, 59, 49, 255}));
+    EXPECT_NE(pixelAt(surface, 144, 143), (Rgba{58, 59, 49, 255}));
+    EXPECT_EQ(pixelAt(surface, 145, 144), (Rgba{58, 59, 49, 255}));
+}
+
+TEST_F(CharacterTest, TheWalkCycleAdvancesAfterMoreThanAHundredMilliseconds) {
+    draw();
+    FakeClock::now += 100;
+    draw();
+    EXPECT_EQ(character().frame, 0);
+    FakeClock::now += 1;
+    draw();
+    EXPECT_EQ(character().frame, 1);
+    for (int expected : {2, 3, 0}) {
+        FakeClock::now += 101;
+        draw();
+        EXPECT_EQ(character().frame, expected);
+    }
+}
+
+TEST_F(CharacterTest, WithoutItsPictureTheCharacterIsNotDrawn) {
+    dir.removePicture("player.png");
+    CapturedOutput output;
+    Character invisible(world->display.get(), 0.8f);
+    world->display->clear();
+    invisible.draw();
+    EXPECT_EQ(invisible.sprite, nullptr);
+    EXPECT_EQ(pixelAt(world->display->world.get(), 120, 120), (Rgba{58, 59, 49, 255}));
+}

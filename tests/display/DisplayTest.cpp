@@ -1,0 +1,158 @@
+#include "TestWorld.h"
+#include "display/Display.h"
+#include "display/ImageCache.h"
+#include "display/loadImage.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+const Rgba clearColour = {58, 59, 49, 255};
+
+class DisplayTest : public testing::Test {
+protected:
+    ~DisplayTest() override { SDL_Quit(); }
+};
+
+bool everyPixelIs(SDL_Surface* surface, Uint32 value) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 pixel = surface->format->BytesPerPixel == 1 ? row[x]
+                                                               : reinterpret_cast<const Uint32*>(row)[x];
+            if (pixel != value) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}  // namespace
+
+TEST_F(DisplayTest, OpensTheCaptionedWindowWithTheWorldAndThePanel) {
+    WorkingDirectory dir;
+    CapturedOutput output;
+    Display display;
+
+    ASSERT_TRUE(display.opened());
+    EXPECT_EQ(display.screen->w, 600);
+    EXPECT_EQ(display.screen->h, 600);
+    EXPECT_EQ(display.world->w, 2000);
+    EXPECT_EQ(display.world->h, 2000);
+    EXPECT_EQ(display.world->format->BitsPerPixel, 32);
+    ASSERT_NE(display.overlay, nullptr);
+    char* caption = nullptr;
+    SDL_WM_GetCaption(&caption, nullptr);
+    EXPECT_STREQ(caption, "k o r v ' n");
+    EXPECT_EQ(output.out(), "Display Created.\n");
+    EXPECT_EQ(output.err(), "");
+}
+
+TEST_F(DisplayTest, StartsWithTheCameraThePanelPlaceAndTheClearColour) {
+    WorkingDirectory dir;
+    CapturedOutput quiet;
+    Display display;
+
+    auto rect = [](const SDL_Rect& r) { return std::vector<int>{r.x, r.y, r.w, r.h}; };
+    EXPECT_EQ(rect(display.camera), (std::vector<int>{0, 0, 600, 600}));
+    EXPECT_EQ(rect(display.overlaySource), (std::vector<int>{0, 0, 580, 80}));
+    EXPECT_EQ(rect(display.overlayPosition), (std::vector<int>{10, 510, 0, 0}));
+    EXPECT_EQ(display.backgroundRed, 58);
+    EXPECT_EQ(display.backgroundGreen, 59);
+    EXPECT_EQ(display.backgroundBlue, 49);
+}
+
+TEST_F(DisplayTest, AMissingPanelIsReportedBeforeTheDisplayIsCreated) {
+    WorkingDirectory dir({"static_screen.png"});
+    CapturedOutput output(true);
+    Display display;
+
+    EXPECT_TRUE(display.opened());
+    EXPECT_EQ(display.overlay, nullptr);
+    EXPECT_EQ(output.merged(),
+              "Error: Image file < data//static_screen.png > could no open.\n"
+              "Display Created.\n");
+}
+
+TEST_F(DisplayTest, ClearFillsBothSurfacesWithTheClearColourWhateverWasDrawn) {
+    WorkingDirectory dir;
+    CapturedOutput quiet;
+    Display display;
+    SDL_FillRect(display.world.get(), nullptr, SDL_MapRGB(display.world->format, 255, 0, 0));
+    SDL_Rect corner = {590, 590, 10, 10};
+    SDL_FillRect(display.screen, &corner, SDL_MapRGB(display.screen->format, 255, 255, 255));
+
+    display.clear();
+
+    EXPECT_EQ(pixelAt(display.world.get(), 1999, 1999), clearColour);
+    EXPECT_TRUE(everyPixelIs(display.world.get(), SDL_MapRGB(display.world->format, 58, 59, 49)));
+    EXPECT_TRUE(everyPixelIs(display.screen, SDL_MapRGB(display.screen->format, 58, 59, 49)));
+}
+
+TEST_F(DisplayTest, LoadImageConvertsAPictureAndKeepsItsAlpha) {
+    WorkingDirectory dir;
+    CapturedOutput output;
+    Display display;
+
+    Picture coin = loadImage("data//coin.png");
+
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->w, 50);
+    EXPECT_EQ(coin->format->BitsPerPixel, 32);
+    EXPECT_NE(coin->format->Amask, 0u);
+    EXPECT_EQ(pictureAt(coin.get(), 0, 0).a, 0);  // the corner around the coin is see-through
+    EXPECT_EQ(pictureAt(coin.get(), 25, 25).a, 255);
+    EXPECT_EQ(output.err(), "");
+}
+
+TEST_F(DisplayTest, LoadImageReportsEveryUnreadableFileWithItsPath) {
+    WorkingDirectory dir;
+    CapturedOutput quiet;
+    Display display;
+    std::ifstream real("data/coin.png", std::ios::binary);
+    std::string png((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+    writeFile("data/empty.png", "");
+    writeFile("data/truncated.png", png.substr(0, png.size() / 2));
+    writeFile("data/text.png", "this is not a picture\n");
+
+    for (const char* path : {"data//missing.png", "data//empty.png", "data//truncated.png",
+                             "data//text.png"}) {
+        CapturedOutput output;
+        EXPECT_EQ(loadImage(path), nullptr) << path;
+        EXPECT_EQ(output.err(), std::string("Error: Image file < ") + path + " > could no open.\n");
+    }
+}
+
+TEST_F(DisplayTest, TheCacheReportsAMissingPictureOnceHoweverOftenAsked) {
+    WorkingDirectory dir({"bg_menuPause.png"});
+    CapturedOutput output;
+    Display display;
+    ImageCache cache;
+
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(cache.get("data//bg_menuPause.png"), nullptr);
+    }
+    EXPECT_EQ(output.err(), "Error: Image file < data//bg_menuPause.png > could no open.\n");
+}
+
+TEST_F(DisplayTest, TheCacheReadsAPictureOnceAndHandsOutTheSameSurface) {
+    WorkingDirectory dir;
+    CapturedOutput output;
+    Display display;
+    ImageCache cache;
+
+    SDL_Surface* first = cache.get("data//bg_menuMain.png");
+    dir.removePicture("bg_menuMain.png");  // a second read would now fail
+    SDL_Surface* second = cache.get("data//bg_menuMain.png");
+
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(output.err(), "");
+}

@@ -1,0 +1,136 @@
+#include "TestWorld.h"
+#include "game/GameplayFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Rgba panelColour = {200, 30, 30, 255};
+
+class GameplayFrameTest : public testing::Test {
+protected:
+    WorkingDirectory dir;
+    FakeClock clock;
+    std::optional<TestWorld> world;
+    // The dummy driver's window has 8 bits per pixel, too few to compare
+    // colours, so the frames show the window on a 32-bit stand-in.
+    Picture window{SDL_CreateRGBSurface(SDL_SWSURFACE, 600, 600, 32, 0, 0, 0, 0)};
+
+    void SetUp() override {
+        dir.writePicture("static_screen.png", Canvas(580, 80, panelColour));
+        start();
+    }
+
+    void start() {
+        world.emplace();
+        world->game.state = GamePlay;
+        world->timer->lastTicks = static_cast<int32_t>(FakeClock::now);  // no time passes
+        world->display->screen = window.get();
+    }
+
+    Character& character() { return *world->character; }
+    Display& display() { return *world->display; }
+    void frameWithCharacterAt(float x, float y) {
+        character().x = x;
+        character().y = y;
+        character().velocityY = 0;
+        runGameplayFrame(&world->game);
+    }
+    // True when the window pixel shows the world pixel behind it.
+    bool windowShowsWorld(int x, int y) {
+        return pixelAt(window.get(), x, y) ==
+               pixelAt(display().world.get(), display().camera.x + x, display().camera.y + y);
+    }
+    bool windowShows(int x, int y, Rgba colour) { return pixelAt(window.get(), x, y) == colour; }
+};
+
+}  // namespace
+
+TEST(CameraTest, PutsTheCharacterAtWindowPixelThreeHundred) {
+    const std::pair<float, int> cases[] = {
+        {100.0f, -200}, {500.75f, 200}, {420.5f, 120}, {299.5f, 0}, {0.0f, -300}, {300.0f, 0},
+        {1250.9f, 950},
+    };
+    for (auto [coordinate, camera] : cases) {
+        EXPECT_EQ(placeCamera(coordinate), camera) << coordinate;
+    }
+}
+
+TEST_F(GameplayFrameTest, TheWindowShowsTheWorldAroundTheCharacter) {
+    frameWithCharacterAt(100, 100);
+    EXPECT_EQ(display().camera.x, -200);
+    EXPECT_EQ(display().camera.y, -200);
+    const Rgba clearColour = {58, 59, 49, 255};
+    for (auto [x, y] : {std::pair{0, 0}, {199, 300}, {300, 199}, {199, 199}}) {
+        EXPECT_TRUE(windowShows(x, y, clearColour)) << x << ", " << y;
+    }
+    for (auto [x, y] : {std::pair{200, 200}, {225, 300}, {300, 300}, {320, 320}, {599, 505}}) {
+        EXPECT_TRUE(windowShowsWorld(x, y)) << x << ", " << y;
+    }
+}
+
+TEST_F(GameplayFrameTest, TheCameraFollowsTheCharacterAsDrawn) {
+    frameWithCharacterAt(500.75f, 420.5f);
+    EXPECT_EQ(display().camera.x, 200);
+    EXPECT_EQ(display().camera.y, 120);
+    EXPECT_EQ(display().camera.w, 600);
+    EXPECT_EQ(display().camera.h, 600);
+    EXPECT_TRUE(windowShowsWorld(300, 300));
+    EXPECT_TRUE(windowShowsWorld(10, 10));
+}
+
+TEST_F(GameplayFrameTest, ThePanelLiesOverTheBottomStrip) {
+    frameWithCharacterAt(300, 300);
+    for (auto [x, y] : {std::pair{10, 510}, {589, 510}, {10, 589}, {589, 589}, {300, 520}}) {
+        EXPECT_TRUE(windowShows(x, y, panelColour)) << x << ", " << y;
+    }
+    for (auto [x, y] : {std::pair{9, 510}, {10, 509}, {590, 589}, {589, 590}}) {
+        EXPECT_TRUE(windowShowsWorld(x, y)) << x << ", " << y;
+    }
+}
+
+TEST_F(GameplayFrameTest, WithoutThePanelTheSceneShowsThrough) {
+    dir.removePicture("static_screen.png");
+    CapturedOutput quiet;
+    start();
+    frameWithCharacterAt(300, 300);
+    EXPECT_TRUE(windowShowsWorld(300, 550));
+    EXPECT_TRUE(windowShowsWorld(10, 510));
+}
+
+TEST_F(GameplayFrameTest, PassesTheElapsedTimeToTheMovement) {
+    world->timer->lastTicks = static_cast<int32_t>(FakeClock::now) - 16;
+    character().x = 100;
+    character().y = 100;
+    runGameplayFrame(&world->game);
+    EXPECT_FLOAT_EQ(character().y, 104.8f);
+    EXPECT_EQ(world->timer->lastTicks, static_cast<int32_t>(FakeClock::now) - 16);
+    EXPECT_EQ(FakeClock::sleeps, (std::vector<uint32_t>{16}));
+}
+
+TEST_F(GameplayFrameTest, TheFrameThatBuildsTheNextLevelStillDrawsTheOldOne) {
+    CapturedOutput quiet;
+    world->level().tiles[3][3] = 1;
+    std::weak_ptr<Level> old = world->game.level;
+    pushKey(SDLK_EQUALS, true);
+    frameWithCharacterAt(500, 400);
+
+    EXPECT_NE(world->game.level, old.lock());
+    EXPECT_TRUE(old.expired());
+    // The old level's tile at (3, 3) is on the world; the new level has none.
+    Rgba background = {210, 201, 192, 255};
+    EXPECT_NE(pixelAt(display().world.get(), 175, 175), background);
+    runGameplayFrame(&world->game);
+    EXPECT_EQ(pixelAt(display().world.get(), 175, 175), background);
+}
+
+TEST_F(GameplayFrameTest, ThePauseFrameDrawsThePausePictureUnderTheLevel) {
+    CapturedOutput quiet;
+    world->useLevel(5, 5);  // smaller than the picture, so it shows beside it
+    pushKey(SDLK_ESCAPE, true);
+    frameWithCharacterAt(100, 100);
+    EXPECT_EQ(world->game.state, MenuPause);
+    SDL_Surface* pause = world->imageCache->get("data//bg_menuPause.png");
+    EXPECT_TRUE(showsPicture(display().world.get(), 300, 300, pause, 300, 300, 300, 300));
+    EXPECT_EQ(pixelAt(display().world.get(), 60, 60), (Rgba{210, 201, 192, 255}));
+}

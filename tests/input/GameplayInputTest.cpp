@@ -1,0 +1,319 @@
+#include "TestWorld.h"
+#include "input/GameplayInput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class GameplayInputTest : public testing::Test {
+protected:
+    WorkingDirectory dir;
+    FakeClock clock;
+    TestWorld world;
+
+    // One coin out of the way keeps the level from counting as finished.
+    void SetUp() override {
+        eraseMode = false;
+        world.game.state = GamePlay;
+        level().coins[5][13] = level().coinsBackup[5][13] = 1;
+    }
+
+    Character& character() { return *world.character; }
+    Input& input() { return *world.input; }
+    Level& level() { return world.level(); }
+    void handle() { handleGameplayInput(world.game.input, &world.game); }
+    void key(SDLKey symbol, bool down) {
+        pushKey(symbol, down);
+        handle();
+    }
+    bool anyKeyHeld() const {
+        return std::any_of(std::begin(world.input->keys), std::end(world.input->keys),
+                           [](uint8_t held) { return held != 0; });
+    }
+};
+
+}  // namespace
+
+TEST_F(GameplayInputTest, TheWalkingKeysAddToAndTakeFromTheVelocity) {
+    struct Step {
+        SDLKey key;
+        bool down;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int velocityX, facing, motion;
+    };
+    const Case cases[] = {
+        {"a", {{SDLK_a, true}}, -300, 1, 1},
+        {"d", {{SDLK_d, true}}, 300, 2, 1},
+        {"a and d together", {{SDLK_a, true}, {SDLK_d, true}}, 0, 2, 1},
+        {"d and a together", {{SDLK_d, true}, {SDLK_a, true}}, 0, 1, 1},
+        {"a released", {{SDLK_a, true}, {SDLK_a, false}}, 0, 1, 1},
+        {"d let go of a and d", {{SDLK_a, true}, {SDLK_d, true}, {SDLK_a, false}}, 300, 2, 1},
+    };
+    for (const Case& c : cases) {
+        character().velocityX = 0;
+        character().facing = 2;
+        character().motion = 0;
+        for (const Step& step : c.steps) {
+            key(step.key, step.down);
+        }
+        EXPECT_EQ(character().velocityX, c.velocityX) << c.name;
+        EXPECT_EQ(character().facing, c.facing) << c.name;
+        EXPECT_EQ(character().motion, c.motion) << c.name;
+        input().releaseAllKeys();
+        input().walkingLeft = input().walkingRight = false;
+    }
+}
+
+TEST_F(GameplayInputTest, KeysAreHeldFromTheirPressToTheirRelease) {
+    key(SDLK_LSHIFT, true);
+    key(SDLK_d, true);
+    EXPECT_TRUE(input().keyHeld(SDLK_LSHIFT));
+    EXPECT_TRUE(input().keyHeld(SDLK_d));
+    key(SDLK_d, false);
+    EXPECT_FALSE(input().keyHeld(SDLK_d));
+}
+
+TEST_F(GameplayInputTest, AReleaseWhileStandingLeavesTheVelocity) {
+    key(SDLK_d, true);
+    character().motion = 0;
+    key(SDLK_d, false);
+    EXPECT_EQ(character().velocityX, 300);
+}
+
+TEST_F(GameplayInputTest, EscapeStopsThePlayerClearsEveryKeyAndPauses) {
+    key(SDLK_w, true);
+    key(SDLK_d, true);
+    pushMouseButton(SDL_BUTTON_LEFT, true);
+    handle();
+    key(SDLK_ESCAPE, true);
+    EXPECT_EQ(world.game.state, MenuPause);
+    EXPECT_EQ(character().velocityX, 0);
+    EXPECT_EQ(character().motion, 0);
+    EXPECT_EQ(character().velocityY, 300);
+    EXPECT_FALSE(anyKeyHeld());
+    EXPECT_TRUE(input().mouseHeld);
+}
+
+// The figure must not walk away on its own after a pause: the pause already
+// took the walking speed out, so a later release must not take it out again.
+TEST_F(GameplayInputTest, AWalkingKeyHeldThroughAPauseAndReleasedLaterStopsTheFigure) {
+    key(SDLK_d, true);
+    key(SDLK_ESCAPE, true);
+    world.game.state = GamePlay;  // space in the pause menu
+    character().move(0.016f, &world.game);
+    ASSERT_EQ(character().motion, 1);
+    key(SDLK_d, false);
+    EXPECT_EQ(character().velocityX, 0);
+    key(SDLK_a, true);
+    key(SDLK_a, false);
+    EXPECT_EQ(character().velocityX, 0);
+}
+
+TEST_F(GameplayInputTest, ReleasingTheJumpKeyEndsTheJump) {
+    for (int c = 1; c < 14; ++c) {
+        level().tiles[10][c] = 1;
+    }
+    character().x = 100;
+    character().y = 454;
+    key(SDLK_w, true);  // the jump starts in the frame of the press
+    EXPECT_EQ(character().motion, 2);
+    EXPECT_EQ(character().velocityY, -700);
+    key(SDLK_w, false);
+    EXPECT_EQ(character().motion, 0);
+    EXPECT_EQ(character().velocityY, 300);
+}
+
+TEST_F(GameplayInputTest, KeySymbolsBeyondTheTableAreIgnored) {
+    for (int symbol : {int{SDLK_LAST}, SDLK_LAST + 1, 4000, -1}) {
+        key(static_cast<SDLKey>(symbol), true);
+        key(static_cast<SDLKey>(symbol), false);
+        EXPECT_FALSE(input().keyHeld(symbol));
+    }
+    EXPECT_FALSE(anyKeyHeld());
+    EXPECT_EQ(character().velocityX, 0);
+}
+
+TEST_F(GameplayInputTest, TheMouseButtonsChooseBetweenBuildingAndRemoving) {
+    struct Case {
+        Uint8 button;
+        bool eraseBefore, eraseAfter;
+    };
+    const Case cases[] = {
+        {SDL_BUTTON_LEFT, true, false},         {SDL_BUTTON_RIGHT, false, true},
+        {SDL_BUTTON_MIDDLE, true, true},        {SDL_BUTTON_MIDDLE, false, false},
+        {SDL_BUTTON_WHEELUP, true, true},       {SDL_BUTTON_WHEELDOWN, false, false},
+    };
+    for (const Case& c : cases) {
+        eraseMode = c.eraseBefore;
+        input().mouseHeld = false;
+        pushMouseButton(c.button, true);
+        handle();
+        EXPECT_TRUE(input().mouseHeld) << int(c.button);
+        EXPECT_EQ(eraseMode, c.eraseAfter) << int(c.button);
+        pushMouseButton(c.button, false);
+        handle();
+        EXPECT_FALSE(input().mouseHeld);
+    }
+}
+
+TEST_F(GameplayInputTest, AHeldButtonEditsUnderTheMouseThroughTheCamera) {
+    character().x = 500;
+    character().y = 400;
+    world.display->camera.x = -200;
+    world.display->camera.y = -200;
+    warpMouse(275, 275);  // world (75, 75): cell (1, 1)
+    pushMouseButton(SDL_BUTTON_LEFT, true);
+    handle();
+    EXPECT_EQ(input().mouseX, 275);
+    EXPECT_EQ(input().mouseY, 275);
+    EXPECT_EQ(level().tiles[1][1], 1);
+
+    warpMouse(375, 275);  // dragging on: cell (1, 3)
+    handle();
+    EXPECT_EQ(level().tiles[1][3], 1);
+
+    pushMouseButton(SDL_BUTTON_LEFT, false);
+    handle();
+    pushMouseButton(SDL_BUTTON_RIGHT, true);
+    handle();
+    EXPECT_EQ(level().tiles[1][3], 0);
+}
+
+TEST_F(GameplayInputTest, EditingOnTheBorderOrUpsideDownChangesNothingButTheButtonStaysHeld) {
+    character().x = 500;
+    character().y = 400;
+    int before = level().tiles.countSet();
+    warpMouse(10, 10);  // with the camera at (0, 0): the border cell (0, 0)
+    pushMouseButton(SDL_BUTTON_RIGHT, true);
+    handle();
+    EXPECT_EQ(level().tiles.countSet(), before);
+    EXPECT_TRUE(input().mouseHeld);
+
+    level().invertTiles();
+    warpMouse(75, 75);
+    pushMouseButton(SDL_BUTTON_LEFT, true);
+    handle();
+    EXPECT_EQ(level().tiles[1][1], 0);
+}
+
+TEST_F(GameplayInputTest, TakesOneEventPerCallInTheQueuesOrder) {
+    SDL_Event motion = {};
+    motion.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&motion);
+    pushKey(SDLK_d, true);
+    handle();
+    EXPECT_EQ(character().velocityX, 0);
+    handle();
+    EXPECT_EQ(character().velocityX, 300);
+}
+
+TEST_F(GameplayInputTest, ClosingTheWindowQuits) {
+    pushQuit();
+    handle();
+    EXPECT_EQ(world.game.state, Quit);
+}
+
+TEST_F(GameplayInputTest, SpaceTwiceGivesBackTilesCoinsAndPosition) {
+    level().tiles[3][4] = 1;
+    level().coins[6][5] = level().coinsBackup[6][5] = 1;
+    level().coins[2][7] = level().coinsBackup[2][7] = 1;
+    Layer tiles = level().tiles;
+    character().x = 100;
+    character().y = 100;
+    character().velocityX = 300;
+    character().facing = 2;
+    key(SDLK_w, true);
+
+    key(SDLK_SPACE, true);
+    EXPECT_TRUE(level().inverted);
+    EXPECT_EQ(level().tiles[8][4], 1);
+    EXPECT_EQ(level().coins[5][5], 1);
+    EXPECT_EQ(character().y, 455.0f);  // 12 x 50 - 100 - 45
+    EXPECT_FALSE(anyKeyHeld());
+    EXPECT_EQ(character().velocityX, 300);
+    level().collectCoins(250, 250, 45, 45);  // takes the mirrored (5, 5)
+    ASSERT_EQ(level().coins[5][5], 0);
+
+    key(SDLK_SPACE, false);
+    key(SDLK_SPACE, true);
+    EXPECT_FALSE(level().inverted);
+    EXPECT_EQ(level().tiles.cells, tiles.cells);
+    EXPECT_EQ(level().coins.cells, level().coinsBackup.cells);
+    EXPECT_EQ(character().x, 100.0f);
+    EXPECT_EQ(character().y, 100.0f);
+}
+
+TEST_F(GameplayInputTest, TheMirrorTruncatesThePosition) {
+    character().x = 100.7f;
+    character().y = 99.2f;
+    key(SDLK_SPACE, true);
+    EXPECT_EQ(character().x, 100.0f);
+    EXPECT_EQ(character().y, 455.0f);  // trunc(600 - 99.2 - 45)
+}
+
+TEST_F(GameplayInputTest, HoldingEqualsGrowsTheLevelsToTheEndScreen) {
+    CapturedOutput output;
+    pushKey(SDLK_EQUALS, true);
+    std::vector<std::pair<int, int>> sizes;
+    while (world.game.state == GamePlay) {
+        sizes.emplace_back(level().rows, level().cols);
+        level().coins[2][1] = 1;  // not emptied: "=" alone moves on
+        handle();
+    }
+    EXPECT_EQ(world.game.state, MenuExit);
+    std::vector<std::pair<int, int>> expected;
+    for (int rows = 13; rows <= 23; ++rows) {
+        expected.emplace_back(rows, rows + 3);
+    }
+    sizes.erase(sizes.begin());  // the first pass saw the first level
+    EXPECT_EQ(sizes, expected);
+    EXPECT_EQ(input().levelRows, 24);
+    EXPECT_EQ(input().levelCols, 27);
+    EXPECT_EQ(level().rows, 23);
+    std::string out = output.out();
+    size_t levels = 0;
+    for (size_t at = out.find("New Level created.\n"); at != std::string::npos;
+         at = out.find("New Level created.\n", at + 1)) {
+        ++levels;
+    }
+    EXPECT_EQ(levels, 11u);  // with the first level of the start, twelve
+}
+
+TEST_F(GameplayInputTest, AnEmptiedLastLevelSendsEveryReturnBackToTheEndScreen) {
+    Level& last = world.useLevel(23, 26);
+    input().levelRows = 23;
+    input().levelCols = 26;
+    handle();  // no coins left
+    EXPECT_EQ(world.game.state, MenuExit);
+
+    world.game.state = GamePlay;  // space on the end screen
+    handle();
+    EXPECT_EQ(world.game.state, MenuExit);
+    EXPECT_EQ(input().levelRows, 25);
+    EXPECT_EQ(input().levelCols, 28);
+    EXPECT_EQ(&level(), &last);
+}
+
+TEST_F(GameplayInputTest, ANewLevelStartsUprightWithItsCoinsAndKeepsTheCharacter) {
+    CapturedOutput quiet;
+    ScriptedRandom random({0});
+    level().invertTiles();
+    level().coins.clear();
+    character().x = 300;
+    character().y = 200;
+    character().velocityX = -300;
+    handle();
+    EXPECT_EQ(level().rows, 13);
+    EXPECT_EQ(level().cols, 16);
+    EXPECT_FALSE(level().inverted);
+    EXPECT_EQ(level().coins.countSet(), 10);  // rows 2 to 11, column 1
+    EXPECT_EQ(ScriptedRandom::seeds, 1);
+    EXPECT_EQ(character().x, 300.0f);
+    EXPECT_EQ(character().y, 200.0f);
+    EXPECT_EQ(character().velocityX, -300);
+}

@@ -1,0 +1,253 @@
+#include "TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const Rgba levelBackground = {210, 201, 192, 255};
+
+// Fixture sheets in which every pixel tells its piece and its place in the
+// piece, so that a wrong piece or a shifted source rectangle shows.
+Canvas numberedSheet(int pieces, int sheetRows, int firstBlue) {
+    Canvas sheet(pieces * 50, sheetRows * 50);
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = 0; x < sheet.width; ++x) {
+            int id = x / 50 + pieces * (y / 50);
+            sheet.set(x, y, {static_cast<uint8_t>(x % 50 * 5), static_cast<uint8_t>(y % 50 * 5),
+                             static_cast<uint8_t>(firstBlue + id * 6), 255});
+        }
+    }
+    return sheet;
+}
+
+Canvas gradient(int w, int h, uint8_t blue) {
+    Canvas picture(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            picture.set(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y * 5), blue, 255});
+        }
+    }
+    return picture;
+}
+
+struct Shown {
+    bool border;  // from the border sheet, else from the tile sheet
+    int piece;
+    int sheetRow;
+    bool operator==(const Shown& other) const {
+        return border == other.border && piece == other.piece && sheetRow == other.sheetRow;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << (shown.border ? "border" : "tile") << " piece " << shown.piece << " row "
+               << shown.sheetRow;
+}
+
+std::ostream& operator<<(std::ostream& out, const std::optional<Shown>& shown) {
+    return shown ? out << *shown : out << "nothing";
+}
+
+class RenderingTest : public testing::Test {
+protected:
+    WorkingDirectory dir;
+    std::optional<TestWorld> world;
+
+    void SetUp() override {
+        dir.writePicture("tile.png", numberedSheet(16, 1, 0));
+        dir.writePicture("tile2.png", numberedSheet(8, 2, 120));
+        dir.writePicture("coin.png", gradient(50, 50, 230));
+        dir.writePicture("coin_rev.png", gradient(50, 50, 245));
+        dir.writePicture("map_info.png", gradient(190, 50, 250));
+        dir.writePicture("static_screen.png", Canvas(580, 80, {10, 20, 30, 255}));
+        world.emplace();
+    }
+
+    Level& level() { return world->level(); }
+    Level& useLevel(int rows, int cols) { return world->useLevel(rows, cols); }
+    SDL_Surface* worldSurface() { return world->display->world.get(); }
+    SDL_Surface* overlay() { return world->display->overlay.get(); }
+
+    void draw() {
+        world->display->clear();
+        level().draw(&world->game);
+    }
+
+    // Which piece of which sheet the cell shows, if any.
+    std::optional<Shown> shownAt(int row, int col) {
+        for (int s = 0; s < 2 && level().borderImage != nullptr; ++s) {
+            for (int k = 0; k < 8; ++k) {
+                if (showsPicture(worldSurface(), col * 50, row * 50, level().borderImage.get(),
+                                 k * 50, s * 50, 50, 50)) {
+                    return Shown{true, k, s};
+                }
+            }
+        }
+        for (int k = 0; k < 16; ++k) {
+            if (showsPicture(worldSurface(), col * 50, row * 50, level().tileImage.get(), k * 50,
+                             0, 50, 50)) {
+                return Shown{false, k, 0};
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool showsCoin(int row, int col, SDL_Surface* coin) {
+        return showsPicture(worldSurface(), col * 50, row * 50, coin, 0, 0, 50, 50);
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderingTest, AFreshLevelIsWalledWithCornersAndEdgesFacingTheRoom) {
+    draw();
+    const int last = 11;
+    const int lastCol = 14;
+    EXPECT_EQ(shownAt(0, 0), (Shown{true, 0, 0}));
+    EXPECT_EQ(shownAt(last, 0), (Shown{true, 1, 0}));
+    EXPECT_EQ(shownAt(0, lastCol), (Shown{true, 2, 0}));
+    EXPECT_EQ(shownAt(last, lastCol), (Shown{true, 3, 0}));
+    for (int c = 1; c < lastCol; ++c) {
+        EXPECT_EQ(shownAt(0, c), (Shown{true, 4, 1})) << "top, column " << c;
+        EXPECT_EQ(shownAt(last, c), (Shown{true, 5, 1})) << "bottom, column " << c;
+    }
+    for (int r = 1; r < last; ++r) {
+        EXPECT_EQ(shownAt(r, 0), (Shown{true, 6, 1})) << "left, row " << r;
+        EXPECT_EQ(shownAt(r, lastCol), (Shown{true, 7, 1})) << "right, row " << r;
+        for (int c = 1; c < lastCol; ++c) {
+            ASSERT_EQ(pixelAt(worldSurface(), c * 50 + 25, r * 50 + 25), levelBackground);
+        }
+    }
+}
+
+TEST_F(RenderingTest, TheBackgroundCoversTheLevelAndNothingElse) {
+    SDL_FillRect(worldSurface(), nullptr, SDL_MapRGB(worldSurface()->format, 1, 2, 3));
+    level().draw(&world->game);
+    EXPECT_EQ(pixelAt(worldSurface(), 60, 60), levelBackground);
+    EXPECT_EQ(pixelAt(worldSurface(), 699, 549), levelBackground);
+    EXPECT_EQ(pixelAt(worldSurface(), 750, 10), (Rgba{1, 2, 3, 255}));
+    EXPECT_EQ(pixelAt(worldSurface(), 10, 600), (Rgba{1, 2, 3, 255}));
+}
+
+TEST_F(RenderingTest, AnEdgeCellJoinsItsSolidInwardNeighbourOnly) {
+    struct Case {
+        int innerRow, innerCol, edgeRow, edgeCol, piece;
+        int alongRow, alongCol;  // a neighbour along the edge
+    };
+    const Case cases[] = {
+        {1, 5, 0, 5, 4, 0, 4},
+        {10, 5, 11, 5, 5, 11, 6},
+        {5, 1, 5, 0, 6, 4, 0},
+        {5, 13, 5, 14, 7, 6, 14},
+    };
+    for (const Case& c : cases) {
+        Level& fresh = useLevel(12, 15);
+        fresh.tiles[c.innerRow][c.innerCol] = 1;
+        draw();
+        EXPECT_EQ(shownAt(c.edgeRow, c.edgeCol), (Shown{true, c.piece, 0}));
+        EXPECT_EQ(shownAt(c.alongRow, c.alongCol), (Shown{true, c.piece, 1}));
+    }
+    EXPECT_EQ(shownAt(5, 13), (Shown{false, 2, 0}));  // only its right neighbour is solid
+}
+
+TEST_F(RenderingTest, AnInnerCellTakesThePieceOfItsSolidNeighbours) {
+    struct Case {
+        bool above, below, left, right;
+        int piece;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0},  {1, 0, 0, 0, 1},  {0, 0, 0, 1, 2},  {0, 1, 0, 0, 3},
+        {0, 0, 1, 0, 4},  {1, 0, 0, 1, 5},  {1, 0, 1, 0, 6},  {0, 1, 0, 1, 7},
+        {0, 1, 1, 0, 8},  {0, 0, 1, 1, 9},  {1, 1, 0, 0, 10}, {0, 1, 1, 1, 11},
+        {1, 1, 0, 1, 12}, {1, 0, 1, 1, 13}, {1, 1, 1, 0, 14}, {1, 1, 1, 1, 15},
+    };
+    for (bool diagonals : {false, true}) {
+        for (const Case& c : cases) {
+            Level& grid = useLevel(9, 9);
+            grid.tiles[4][4] = 1;
+            grid.tiles[3][4] = c.above;
+            grid.tiles[5][4] = c.below;
+            grid.tiles[4][3] = c.left;
+            grid.tiles[4][5] = c.right;
+            for (auto [r, col] : {std::pair{3, 3}, {3, 5}, {5, 3}, {5, 5}}) {
+                grid.tiles[r][col] = diagonals;
+            }
+            draw();
+            EXPECT_EQ(shownAt(4, 4), (Shown{false, c.piece, 0}))
+                << "above " << c.above << " below " << c.below << " left " << c.left
+                << " right " << c.right << (diagonals ? " with diagonals" : "");
+        }
+    }
+}
+
+TEST_F(RenderingTest, AnyNonZeroByteCountsAsSet) {
+    level().tiles[4][4] = 2;
+    level().tiles[3][4] = 255;
+    level().coins[6][6] = 2;
+    draw();
+    EXPECT_EQ(shownAt(4, 4), (Shown{false, 1, 0}));
+    EXPECT_EQ(shownAt(3, 4), (Shown{false, 3, 0}));
+    EXPECT_TRUE(showsCoin(6, 6, level().coinRevImage.get()));
+}
+
+TEST_F(RenderingTest, CoinsShowTheirPictureForTheOrientationOverTheTiles) {
+    level().coins[3][3] = 1;
+    level().tiles[5][5] = 1;
+    level().coins[5][5] = 1;
+    draw();
+    EXPECT_TRUE(showsCoin(3, 3, level().coinRevImage.get()));
+    EXPECT_TRUE(showsCoin(5, 5, level().coinRevImage.get()));
+
+    level().inverted = true;
+    draw();
+    EXPECT_TRUE(showsCoin(3, 3, level().coinImage.get()));
+    EXPECT_TRUE(showsCoin(5, 5, level().coinImage.get()));
+}
+
+TEST_F(RenderingTest, TheModeMarkShowsTheOrientationOnThePanel) {
+    SDL_Surface* info = level().infoImage.get();
+    draw();
+    EXPECT_TRUE(showsPicture(overlay(), 150, 30, info, 0, 0, 22, 21));
+    level().inverted = true;
+    draw();
+    EXPECT_TRUE(showsPicture(overlay(), 150, 30, info, 25, 0, 22, 21));
+    EXPECT_EQ(pixelAt(overlay(), 149, 30), (Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(pixelAt(overlay(), 172, 51), (Rgba{10, 20, 30, 255}));
+}
+
+TEST_F(RenderingTest, TheCountMarkShowsTheCoinsLeft) {
+    SDL_Surface* info = level().infoImage.get();
+    for (auto [coins, glyphX] : {std::pair{1, 0}, {9, 152}, {10, 171}}) {
+        level().coins.clear();
+        for (int i = 0; i < coins; ++i) {
+            level().coins[1 + i][1] = 1;
+        }
+        draw();
+        EXPECT_TRUE(showsPicture(overlay(), 500, 30, info, glyphX, 25, 19, 25)) << coins;
+    }
+}
+
+TEST_F(RenderingTest, NoCoinsLeftKeepsTheLastCountOnThePanel) {
+    level().coins[2][1] = 1;
+    level().coins[3][1] = 1;
+    draw();
+    level().coins.clear();
+    draw();
+    EXPECT_TRUE(showsPicture(overlay(), 500, 30, level().infoImage.get(), 19, 25, 19, 25));
+}
+
+TEST_F(RenderingTest, MissingPicturesDrawNothingButTheRestIsStillDrawn) {
+    for (const char* name : {"tile2.png", "coin.png", "map_info.png"}) {
+        dir.removePicture(name);
+    }
+    Level& partial = useLevel(12, 15);
+    partial.tiles[5][5] = 1;
+    partial.coins[2][2] = 1;
+    world->display->overlay.reset();
+    draw();
+    EXPECT_EQ(pixelAt(worldSurface(), 10, 10), levelBackground);  // no border piece
+    EXPECT_EQ(shownAt(5, 5), (Shown{false, 0, 0}));
+    EXPECT_TRUE(showsCoin(2, 2, partial.coinRevImage.get()));
+}

@@ -1,0 +1,220 @@
+#include "TestWorld.h"
+
+#include "Png.h"
+#include "game/Clock.h"
+#include "level/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------------------
+
+WorkingDirectory::WorkingDirectory(const std::set<std::string>& leftOut) {
+    std::string pattern = (fs::temp_directory_path() / "korvn-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+    previous_ = fs::current_path().string();
+    fs::create_directory(fs::path(path_) / "data");
+    for (const std::string& name : pictureNames()) {
+        if (leftOut.count(name) == 0) {
+            fs::copy_file(fs::path(KORVN_DATA_DIR) / name, fs::path(path_) / "data" / name);
+        }
+    }
+    fs::current_path(path_);
+}
+
+WorkingDirectory::~WorkingDirectory() {
+    fs::current_path(previous_);
+    fs::remove_all(path_);
+}
+
+void WorkingDirectory::writePicture(const std::string& name, const Canvas& picture) const {
+    ASSERT_TRUE(writePng((fs::path(path_) / "data" / name).string(), picture));
+}
+
+void WorkingDirectory::removePicture(const std::string& name) const {
+    fs::remove(fs::path(path_) / "data" / name);
+}
+
+// ---------------------------------------------------------------------------
+
+CapturedOutput::CapturedOutput(bool merged)
+    : savedOut_(std::cout.rdbuf(out_.rdbuf())),
+      savedErr_(std::cerr.rdbuf(merged ? out_.rdbuf() : err_.rdbuf())) {}
+
+CapturedOutput::~CapturedOutput() {
+    std::cout.rdbuf(savedOut_);
+    std::cerr.rdbuf(savedErr_);
+}
+
+// ---------------------------------------------------------------------------
+
+uint32_t FakeClock::now = 0;
+std::vector<uint32_t> FakeClock::sleeps;
+std::function<void()> FakeClock::atSleep;
+
+namespace {
+
+uint32_t readFakeClock() { return FakeClock::now; }
+
+void sleepOnFakeClock(uint32_t milliseconds) {
+    FakeClock::sleeps.push_back(milliseconds);
+    FakeClock::now += milliseconds;
+    if (FakeClock::atSleep) {
+        FakeClock::atSleep();
+    }
+}
+
+}  // namespace
+
+FakeClock::FakeClock() {
+    now = 1000;
+    sleeps.clear();
+    atSleep = nullptr;
+    useClock(readFakeClock, sleepOnFakeClock);
+}
+
+FakeClock::~FakeClock() {
+    useSdlClock();
+    atSleep = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+std::vector<int> ScriptedRandom::values;
+size_t ScriptedRandom::next = 0;
+int ScriptedRandom::seeds = 0;
+
+namespace {
+
+void countSeed() { ++ScriptedRandom::seeds; }
+
+int drawScripted() {
+    int value = ScriptedRandom::values[ScriptedRandom::next % ScriptedRandom::values.size()];
+    ++ScriptedRandom::next;
+    return value;
+}
+
+}  // namespace
+
+ScriptedRandom::ScriptedRandom(std::vector<int> sequence) {
+    values = std::move(sequence);
+    next = 0;
+    seeds = 0;
+    useRandom(countSeed, drawScripted);
+}
+
+ScriptedRandom::~ScriptedRandom() { useLibraryRandom(); }
+
+// ---------------------------------------------------------------------------
+
+TestWorld::TestWorld() {
+    CapturedOutput quiet;
+    display = std::make_unique<Display>();
+    timer = std::make_unique<Timer>();
+    input = std::make_unique<Input>();
+    character = std::make_unique<Character>(display.get(), 0.8f);
+    imageCache = std::make_unique<ImageCache>();
+    game.display = display.get();
+    game.input = input.get();
+    game.character = character.get();
+    game.timer = timer.get();
+    game.imageCache = imageCache.get();
+    game.level = std::make_shared<Level>(12, 15);
+    game.state = MenuMain;
+}
+
+TestWorld::~TestWorld() {
+    game.level.reset();
+    imageCache.reset();
+    character.reset();
+    display.reset();
+    SDL_Quit();
+}
+
+Level& TestWorld::useLevel(int32_t rows, int32_t cols) {
+    CapturedOutput quiet;
+    game.level = std::make_shared<Level>(rows, cols);
+    return *game.level;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+Uint32 rawPixel(SDL_Surface* surface, int x, int y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x];
+}
+
+}  // namespace
+
+Rgba pixelAt(SDL_Surface* surface, int x, int y) {
+    Rgba colour;
+    SDL_GetRGB(rawPixel(surface, x, y), surface->format, &colour.r, &colour.g, &colour.b);
+    colour.a = 255;
+    return colour;
+}
+
+Rgba pictureAt(SDL_Surface* picture, int x, int y) {
+    Rgba colour;
+    SDL_GetRGBA(rawPixel(picture, x, y), picture->format, &colour.r, &colour.g, &colour.b,
+                &colour.a);
+    return colour;
+}
+
+bool showsPicture(SDL_Surface* surface, int x, int y, SDL_Surface* picture, int sourceX,
+                  int sourceY, int w, int h) {
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            Rgba expected = pictureAt(picture, sourceX + col, sourceY + row);
+            if (expected.a != 255) {
+                continue;
+            }
+            expected.a = 255;
+            if (pixelAt(surface, x + col, y + row) != expected) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+void pushKey(SDLKey key, bool down) {
+    SDL_Event event = {};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.type = event.type;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+}
+
+void pushMouseButton(Uint8 button, bool down) {
+    SDL_Event event = {};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.type = event.type;
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void pushQuit() {
+    SDL_Event event = {};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+}
+
+void warpMouse(int x, int y) {
+    SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
+    SDL_Event motion;
+    while (SDL_PeepEvents(&motion, 1, SDL_GETEVENT, SDL_MOUSEMOTIONMASK) > 0) {
+    }
+}

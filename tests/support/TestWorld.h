@@ -1,0 +1,120 @@
+// What in-process tests build on: a working directory with chosen pictures,
+// a clock and a random source under the test's control, captured console
+// output, and the game's objects under SDL's dummy video driver.
+#pragma once
+
+#include "Canvas.h"
+#include "PictureNames.h"
+#include "character/Character.h"
+#include "display/Display.h"
+#include "display/ImageCache.h"
+#include "game/Game.h"
+#include "game/Input.h"
+#include "game/Timer.h"
+#include "level/Level.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A fresh temporary working directory holding data/ with the game's real
+// pictures, less those left out; the old working directory comes back at
+// the end.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::set<std::string>& leftOut = {});
+    ~WorkingDirectory();
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Writes a picture of our own in place of data/NAME.
+    void writePicture(const std::string& name, const Canvas& picture) const;
+    void removePicture(const std::string& name) const;
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+// Standard output and error of the game, caught while the object lives.
+// Merged, both streams go into one text, in the order they were written.
+class CapturedOutput {
+public:
+    explicit CapturedOutput(bool merged = false);
+    ~CapturedOutput();
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+
+    std::string out() const { return out_.str(); }
+    std::string err() const { return err_.str(); }
+    std::string merged() const { return out_.str(); }
+
+private:
+    std::ostringstream out_;
+    std::ostringstream err_;
+    std::streambuf* savedOut_;
+    std::streambuf* savedErr_;
+};
+
+// The game's clock, moved by the test. A sleep moves it on by its length,
+// and the hook, if set, runs at each sleep (that is, at the end of a frame).
+struct FakeClock {
+    static uint32_t now;
+    static std::vector<uint32_t> sleeps;
+    static std::function<void()> atSleep;
+
+    FakeClock();
+    ~FakeClock();
+};
+
+// The coin scattering's random source: a fixed sequence, repeated.
+struct ScriptedRandom {
+    static std::vector<int> values;
+    static size_t next;
+    static int seeds;
+
+    explicit ScriptedRandom(std::vector<int> sequence);
+    ~ScriptedRandom();
+};
+
+// The game's objects as the game's main builds them, under the dummy
+// driver, in a working directory with the real pictures.
+struct TestWorld {
+    std::unique_ptr<Display> display;
+    std::unique_ptr<Timer> timer;
+    std::unique_ptr<Input> input;
+    std::unique_ptr<Character> character;
+    std::unique_ptr<ImageCache> imageCache;
+    Game game;
+
+    TestWorld();
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+
+    Level& level() { return *game.level; }
+    // Puts a fresh level of the given size in place, without coins.
+    Level& useLevel(int32_t rows, int32_t cols);
+};
+
+// Reads a pixel of a 32-bit surface as red, green and blue.
+Rgba pixelAt(SDL_Surface* surface, int x, int y);
+// Reads a pixel of a loaded picture, alpha included.
+Rgba pictureAt(SDL_Surface* picture, int x, int y);
+// True when the w x h block at (x, y) of the surface shows the block at
+// (sourceX, sourceY) of the picture wherever the picture is opaque.
+bool showsPicture(SDL_Surface* surface, int x, int y, SDL_Surface* picture, int sourceX,
+                  int sourceY, int w, int h);
+
+// Queues an event as SDL would deliver it.
+void pushKey(SDLKey key, bool down);
+void pushMouseButton(Uint8 button, bool down);
+void pushQuit();
+// Moves the mouse without leaving the motion event in the queue.
+void warpMouse(int x, int y);

@@ -1,0 +1,342 @@
+#include "GameSession.h"
+
+#include "Png.h"
+#include "PictureNames.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool pollUntil(const std::function<bool()>& done, double seconds) {
+    auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (Clock::now() < end) {
+        if (done()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return done();
+}
+
+void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The top-level window with the game's caption, once it can be seen.
+Window findWindow(_XDisplay* x, Window under) {
+    char* name = nullptr;
+    if (XFetchName(x, under, &name) != 0 && name != nullptr) {
+        bool ours = std::strcmp(name, "k o r v ' n") == 0;
+        XFree(name);
+        XWindowAttributes attributes;
+        if (ours && XGetWindowAttributes(x, under, &attributes) != 0 &&
+            attributes.map_state == IsViewable) {
+            return under;
+        }
+    }
+    Window root;
+    Window parent;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(x, under, &root, &parent, &children, &count) == 0) {
+        return 0;
+    }
+    Window found = 0;
+    for (unsigned i = 0; i < count && found == 0; ++i) {
+        found = findWindow(x, children[i]);
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return found;
+}
+
+int ignoreXErrors(::Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+GameSession::GameSession(const GameOptions& options) {
+    std::string pattern = (fs::temp_directory_path() / "korvn-game-XXXXXX").string();
+    directory_ = mkdtemp(pattern.data());
+    fs::create_directory(fs::path(directory_) / "data");
+    for (const std::string& name : pictureNames()) {
+        if (options.leftOut.count(name) == 0 && options.replaced.count(name) == 0) {
+            fs::copy_file(fs::path(KORVN_DATA_DIR) / name, fs::path(directory_) / "data" / name);
+        }
+    }
+    for (const auto& [name, picture] : options.replaced) {
+        writePng((fs::path(directory_) / "data" / name).string(), picture);
+    }
+    if (options.display) {
+        startServer();
+    }
+    startGame(options);
+}
+
+GameSession::~GameSession() {
+    if (running()) {
+        kill(game_, SIGKILL);
+        waitpid(game_, nullptr, 0);
+    }
+    if (x_ != nullptr) {
+        XCloseDisplay(x_);
+    }
+    if (server_ > 0) {
+        kill(server_, SIGTERM);
+        waitpid(server_, nullptr, 0);
+    }
+    fs::remove_all(directory_);
+}
+
+void GameSession::startServer() {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return;
+    }
+    server_ = fork();
+    if (server_ == 0) {
+        ::close(pipeEnds[0]);
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        std::string fd = std::to_string(pipeEnds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x700x24",
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ::close(pipeEnds[1]);
+    std::string number;
+    pollfd wait = {pipeEnds[0], POLLIN, 0};
+    char c = 0;
+    while (poll(&wait, 1, 20000) > 0 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
+    ::close(pipeEnds[0]);
+    displayName_ = ":" + number;
+    XSetErrorHandler(ignoreXErrors);
+    x_ = XOpenDisplay(displayName_.c_str());
+}
+
+void GameSession::startGame(const GameOptions& options) {
+    fs::path out = fs::path(directory_) / "stdout.txt";
+    fs::path err = fs::path(directory_) / "stderr.txt";
+    game_ = fork();
+    if (game_ != 0) {
+        return;
+    }
+    if (chdir(directory_.c_str()) != 0) {
+        _exit(126);
+    }
+    int outFile = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int errFile = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(outFile, STDOUT_FILENO);
+    dup2(errFile, STDERR_FILENO);
+    if (options.display) {
+        setenv("DISPLAY", displayName_.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS ":print_suppressions=0", 1);
+    setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+    for (const auto& [name, value] : options.environment) {
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+    execl(KORVN_BINARY, KORVN_BINARY, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+bool GameSession::waitForWindow(double seconds) {
+    if (x_ == nullptr) {
+        return false;
+    }
+    bool found = pollUntil(
+        [this] {
+            window_ = findWindow(x_, DefaultRootWindow(x_));
+            return window_ != 0 || !running();
+        },
+        seconds);
+    if (!found || window_ == 0) {
+        return false;
+    }
+    moveMouse(300, 300);
+    return true;
+}
+
+void GameSession::sync() { XSync(x_, False); }
+
+void GameSession::keyDown(KeySym key) {
+    XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, key), True, CurrentTime);
+    sync();
+}
+
+void GameSession::keyUp(KeySym key) {
+    XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, key), False, CurrentTime);
+    sync();
+}
+
+void GameSession::tap(KeySym key) {
+    keyDown(key);
+    pause(60);
+    keyUp(key);
+    pause(60);
+}
+
+void GameSession::hold(KeySym key, int milliseconds) {
+    keyDown(key);
+    pause(milliseconds);
+    keyUp(key);
+}
+
+void GameSession::moveMouse(int x, int y) {
+    int rootX = 0;
+    int rootY = 0;
+    Window child;
+    XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(x_, -1, rootX, rootY, CurrentTime);
+    sync();
+}
+
+void GameSession::buttonDown(unsigned button) {
+    XTestFakeButtonEvent(x_, button, True, CurrentTime);
+    sync();
+}
+
+void GameSession::buttonUp(unsigned button) {
+    XTestFakeButtonEvent(x_, button, False, CurrentTime);
+    sync();
+}
+
+void GameSession::click(unsigned button, int x, int y) {
+    moveMouse(x, y);
+    pause(60);
+    buttonDown(button);
+    pause(80);
+    buttonUp(button);
+    pause(60);
+}
+
+void GameSession::close() {
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, window_, False, NoEventMask, &event);
+    sync();
+}
+
+Canvas GameSession::screenshot() {
+    Canvas shot(600, 600);
+    XImage* image = XGetImage(x_, window_, 0, 0, 600, 600, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return shot;
+    }
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            unsigned long pixel = XGetPixel(image, x, y);
+            shot.set(x, y, {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
+                            static_cast<uint8_t>((pixel & image->green_mask) >> 8),
+                            static_cast<uint8_t>(pixel & image->blue_mask), 255});
+        }
+    }
+    XDestroyImage(image);
+    return shot;
+}
+
+bool GameSession::waitForScreen(const std::function<bool(const Canvas&)>& test, double seconds) {
+    return pollUntil([&] { return window_ != 0 && test(screenshot()); }, seconds);
+}
+
+bool GameSession::waitForOutput(const std::string& text, double seconds) {
+    return pollUntil([&] { return out().find(text) != std::string::npos; }, seconds);
+}
+
+bool GameSession::running() {
+    if (status_ || game_ <= 0) {
+        return false;
+    }
+    int status = 0;
+    if (waitpid(game_, &status, WNOHANG) == game_) {
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return false;
+    }
+    return true;
+}
+
+std::optional<int> GameSession::waitForExit(double seconds) {
+    pollUntil([this] { return !running(); }, seconds);
+    return status_;
+}
+
+std::string GameSession::out() const { return readFile(fs::path(directory_) / "stdout.txt"); }
+
+std::string GameSession::err() const { return readFile(fs::path(directory_) / "stderr.txt"); }
+
+// ---------------------------------------------------------------------------
+
+bool sameRegion(const Canvas& shot, int x, int y, const Canvas& picture, int px, int py, int w,
+                int h) {
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            Rgba expected = picture.at(px + col, py + row);
+            expected.a = 255;
+            if (shot.at(x + col, y + row) != expected) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::array<int, 4> boundsOf(const Canvas& shot, Rgba colour) {
+    int left = shot.width;
+    int top = shot.height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.at(x, y) == colour) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {0, 0, 0, 0};
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Canvas dataPicture(const std::string& name) {
+    return readPng(std::string(KORVN_DATA_DIR) + "/" + name).value_or(Canvas(0, 0));
+}

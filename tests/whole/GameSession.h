@@ -1,0 +1,91 @@
+// Runs the real build/korvn in a display of its own and drives it the way a
+// player does: real X key presses and mouse clicks, the window's close
+// request, and screenshots of the window.
+#pragma once
+
+#include "Canvas.h"
+
+#include <sys/types.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+struct _XDisplay;
+
+// X's own names, kept out of this header so that its macros stay away from
+// the tests; the key names are those of <X11/keysym.h>.
+using KeySym = unsigned long;
+using XWindow = unsigned long;
+
+struct GameOptions {
+    std::set<std::string> leftOut;           // pictures not put into data/
+    std::map<std::string, Canvas> replaced;  // pictures of the test's own, by file name
+    std::map<std::string, std::string> environment;
+    bool display = true;  // false: the game starts with no DISPLAY at all
+};
+
+class GameSession {
+public:
+    static constexpr double deadline = 30.0;  // seconds; generous for sanitized builds
+
+    explicit GameSession(const GameOptions& options = {});
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Waits until the game's window is on the screen and puts the pointer
+    // over it, so that it has the keyboard.
+    bool waitForWindow(double seconds = deadline);
+
+    void keyDown(KeySym key);
+    void keyUp(KeySym key);
+    void tap(KeySym key);
+    // Holds the key down for about the given time.
+    void hold(KeySym key, int milliseconds);
+    // Window pixels.
+    void moveMouse(int x, int y);
+    void buttonDown(unsigned button);
+    void buttonUp(unsigned button);
+    void click(unsigned button, int x, int y);
+    // What the window's close button sends.
+    void close();
+
+    // The window's 600 x 600 pixels.
+    Canvas screenshot();
+    // Polls screenshots until one satisfies the test.
+    bool waitForScreen(const std::function<bool(const Canvas&)>& test, double seconds = deadline);
+    bool waitForOutput(const std::string& text, double seconds = deadline);
+    // The exit status, or nothing if the game was still running.
+    std::optional<int> waitForExit(double seconds = deadline);
+    bool running();
+
+    std::string out() const;
+    std::string err() const;
+    const std::string& directory() const { return directory_; }
+
+private:
+    void startServer();
+    void startGame(const GameOptions& options);
+    void sync();
+
+    std::string directory_;
+    pid_t server_ = -1;
+    pid_t game_ = -1;
+    std::optional<int> status_;
+    std::string displayName_;
+    _XDisplay* x_ = nullptr;
+    XWindow window_ = 0;
+};
+
+// A block of the screenshot equals a block of a picture (both opaque).
+bool sameRegion(const Canvas& shot, int x, int y, const Canvas& picture, int px, int py, int w,
+                int h);
+// The pixels of the screenshot in the given colour, as their bounding box:
+// x, y, w, h, or w 0 when there are none.
+std::array<int, 4> boundsOf(const Canvas& shot, Rgba colour);
+// Reads one of the committed pictures.
+Canvas dataPicture(const std::string& name);

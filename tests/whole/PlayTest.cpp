@@ -1,0 +1,226 @@
+// The game as a person plays it, checked on the real window.
+#include "GameSession.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+constexpr unsigned leftButton = 1;
+constexpr unsigned rightButton = 3;
+const Rgba levelBackground = {210, 201, 192, 255};
+const Rgba sausage = {198, 88, 58, 255};    // the figure's skin
+const Rgba brightGold = {230, 172, 44, 255};  // only a takeable coin has it
+
+// Takeable coins in the scene, above the panel (whose own coin is bright).
+bool brightCoinsInView(const Canvas& shot) {
+    return boundsOf(shot.part(0, 0, 600, 505), brightGold)[2] > 0;
+}
+
+// Where the figure is drawn in the window.
+std::array<int, 4> figure(const Canvas& shot) { return boundsOf(shot, sausage); }
+
+bool figureNearMiddle(const Canvas& shot) {
+    auto [x, y, w, h] = figure(shot);
+    return w > 0 && x >= 295 && x + w <= 350 && y >= 295 && y + h <= 350;
+}
+
+// The first window row below the figure's feet that is not the level's
+// background: the top of whatever the figure stands on.
+int groundBelowFigure(const Canvas& shot) {
+    for (int y = 346; y < 600; ++y) {
+        if (shot.at(322, y) != levelBackground) {
+            return y;
+        }
+    }
+    return 600;
+}
+
+// The first window column, along the figure's row, that shows the level's
+// background: one past the left wall.
+int leftWallEnd(const Canvas& shot) {
+    for (int x = 0; x < 600; ++x) {
+        if (shot.at(x, 320) == levelBackground) {
+            return x;
+        }
+    }
+    return 600;
+}
+
+bool showsPicture(const Canvas& shot, const char* name) {
+    static std::map<std::string, Canvas> pictures;
+    if (pictures.count(name) == 0) {
+        pictures.emplace(name, dataPicture(name));
+    }
+    return sameRegion(shot, 0, 0, pictures.at(name), 0, 0, 600, 600);
+}
+
+bool modeMarkIs(const Canvas& shot, int sourceX) {
+    static const Canvas info = dataPicture("map_info.png");
+    return sameRegion(shot, 160, 540, info, sourceX, 0, 22, 21);
+}
+
+void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+class PlayTest : public testing::Test {
+protected:
+    GameSession game;
+
+    // Starts play and waits until the figure stands still on the floor.
+    void SetUp() override {
+        ASSERT_TRUE(game.waitForWindow());
+        ASSERT_TRUE(game.waitForScreen([](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+        game.tap(XK_space);
+        ASSERT_TRUE(settled());
+    }
+
+    void TearDown() override {
+        if (game.running()) {
+            game.close();
+            EXPECT_EQ(game.waitForExit(), 0);
+        }
+        EXPECT_EQ(game.err(), "");
+    }
+
+    // The figure is at the window's middle and the scene around it stays
+    // the same a moment later. The figure itself keeps walking on the spot.
+    bool settled() {
+        Canvas last(0, 0);
+        return game.waitForScreen([&](const Canvas& shot) {
+            Canvas scene = shot;
+            scene.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
+            bool still = last.width == 600 && scene.pixels == last.pixels && figureNearMiddle(shot);
+            last = scene;
+            pause(150);
+            return still;
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(PlayTest, TheFigureFallsToTheFloorWithTheCameraOnIt) {
+    Canvas shot = game.screenshot();
+    EXPECT_TRUE(figureNearMiddle(shot));
+    auto [x, y, w, h] = figure(shot);
+    EXPECT_GE(y + h, 335);  // its feet
+    // The floor's face lies just under the feet: the figure fell until it
+    // stood on it.
+    int ground = groundBelowFigure(shot);
+    EXPECT_GE(ground, 346);
+    EXPECT_LE(ground, 352);
+}
+
+TEST_F(PlayTest, TheHudPanelShowsItsMarksAtTheBottom) {
+    Canvas shot = game.screenshot();
+    Canvas panel = dataPicture("static_screen.png");
+    Canvas info = dataPicture("map_info.png");
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 580; ++x) {
+            bool underMark = (x >= 150 && x < 172 && y >= 30 && y < 51) ||
+                             (x >= 500 && x < 519 && y >= 30 && y < 55);
+            if (!underMark && panel.at(x, y).a == 255) {
+                Rgba expected = panel.at(x, y);
+                ASSERT_EQ(shot.at(10 + x, 510 + y), expected) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_TRUE(modeMarkIs(shot, 0));  // upright
+    int glyphs = 0;
+    for (int n = 1; n <= 10; ++n) {
+        glyphs += sameRegion(shot, 510, 540, info, 19 * (n - 1), 25, 19, 25) ? 1 : 0;
+    }
+    EXPECT_EQ(glyphs, 1);
+}
+
+TEST_F(PlayTest, WalkingMovesTheViewAndTheFigureStaysInTheMiddle) {
+    int start = leftWallEnd(game.screenshot());
+    game.hold(XK_d, 500);
+    ASSERT_TRUE(settled());
+    int right = leftWallEnd(game.screenshot());
+    EXPECT_LT(right, start - 50);
+
+    game.hold(XK_a, 300);
+    ASSERT_TRUE(settled());
+    int back = leftWallEnd(game.screenshot());
+    EXPECT_GT(back, right + 30);
+    EXPECT_TRUE(figureNearMiddle(game.screenshot()));
+}
+
+TEST_F(PlayTest, TheFigureJumpsAndLandsAgain) {
+    int rest = groundBelowFigure(game.screenshot());
+    game.keyDown(XK_w);
+    // The camera rises with the figure, so the floor sinks in the window.
+    EXPECT_TRUE(game.waitForScreen(
+        [rest](const Canvas& shot) { return groundBelowFigure(shot) > rest + 15; }, 5));
+    game.keyUp(XK_w);
+    ASSERT_TRUE(settled());
+    int landed = groundBelowFigure(game.screenshot());
+    EXPECT_GE(landed, 346);  // where it rests depends on the last step of the fall
+    EXPECT_LE(landed, 352);
+}
+
+TEST_F(PlayTest, ALeftClickBuildsATileAndARightClickRemovesIt) {
+    // The middle of the cell two up and three right of the figure's.
+    const int x = 475;
+    const int y = 220;
+    ASSERT_EQ(game.screenshot().at(x, y), levelBackground);
+    game.click(leftButton, x, y);
+    EXPECT_TRUE(game.waitForScreen([&](const Canvas& shot) {
+        // A whole cell of stone around the click, outlined at its edges.
+        return shot.at(x, y) != levelBackground && shot.at(x - 10, y) != levelBackground &&
+               shot.at(x, y - 10) != levelBackground;
+    }));
+    game.click(rightButton, x, y);
+    EXPECT_TRUE(game.waitForScreen([&](const Canvas& shot) {
+        return shot.at(x, y) == levelBackground && shot.at(x - 10, y) == levelBackground;
+    }));
+}
+
+TEST_F(PlayTest, SpaceTurnsTheLevelUpsideDownAndBack) {
+    Canvas upright = game.screenshot();
+    EXPECT_TRUE(modeMarkIs(upright, 0));
+    EXPECT_FALSE(brightCoinsInView(upright));  // coins wait as ghosts
+
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        return modeMarkIs(shot, 25) && brightCoinsInView(shot);
+    }));
+    ASSERT_TRUE(settled());  // the figure fell to the other side
+    EXPECT_GE(groundBelowFigure(game.screenshot()), 346);
+
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        return modeMarkIs(shot, 0) && !brightCoinsInView(shot);
+    }));
+}
+
+TEST_F(PlayTest, EscapePausesAndSpaceGoesOn) {
+    game.tap(XK_Escape);
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen(figureNearMiddle));
+}
+
+TEST_F(PlayTest, HoldingEqualsRunsThroughEveryLevelToTheEnd) {
+    game.keyDown(XK_equal);
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));
+    game.keyUp(XK_equal);
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    std::string out = game.out();
+    size_t levels = 0;
+    for (size_t at = out.find("New Level created.\n"); at != std::string::npos;
+         at = out.find("New Level created.\n", at + 1)) {
+        ++levels;
+    }
+    EXPECT_EQ(levels, 12u);
+}
+
+TEST_F(PlayTest, ClosingTheWindowDuringPlayEndsWithZero) {
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+}

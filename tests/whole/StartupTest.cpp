@@ -1,0 +1,120 @@
+// The game as a person starts it: the window, the menu, the console lines,
+// closing it, and what happens when the display cannot be had.
+#include "GameSession.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+const Rgba clearColour = {58, 59, 49, 255};
+
+const char* const startupLines =
+    "Initiating Game.\n"
+    "_________________\n\n"
+    "Display Created.\n"
+    "Input created.\n"
+    "Character created.\n"
+    "New Level created.\n";
+
+bool showsMainMenu(const Canvas& shot) {
+    static const Canvas menu = dataPicture("bg_menuMain.png");
+    return sameRegion(shot, 0, 0, menu, 0, 0, 600, 600);
+}
+
+// During play the middle of the window shows the level's background.
+bool showsPlay(const Canvas& shot) {
+    return shot.at(300, 250) == Rgba{210, 201, 192, 255} && !showsMainMenu(shot);
+}
+
+size_t linesOf(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+
+}  // namespace
+
+TEST(StartupTest, ShowsTheMainMenuAndEndsWithZeroWhenClosed) {
+    GameSession game;
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_TRUE(game.waitForScreen(showsMainMenu));
+
+    game.close();
+
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.out(), startupLines);
+    EXPECT_EQ(game.err(), "");
+}
+
+TEST(StartupTest, LeavesTheClearColourAroundASmallerMenuPicture) {
+    GameOptions options;
+    options.replaced.emplace("bg_menuMain.png", Canvas(300, 200, {200, 40, 160, 255}));
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow());
+
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        return shot.at(0, 0) == Rgba{200, 40, 160, 255} &&
+               shot.at(299, 199) == Rgba{200, 40, 160, 255} && shot.at(300, 100) == clearColour &&
+               shot.at(100, 200) == clearColour && shot.at(599, 599) == clearColour;
+    }));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
+
+TEST(StartupTest, AMissingMenuPictureIsReportedOnceAndTheGameGoesOn) {
+    GameSession game({{"bg_menuMain.png"}, {}, {}, true});
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        return shot.at(10, 10) == clearColour && shot.at(300, 300) == clearColour;
+    }));
+    game.tap(XK_a);  // more frames, more lookups
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen(showsPlay));
+    game.close();
+
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "Error: Image file < data//bg_menuMain.png > could no open.\n");
+    EXPECT_EQ(game.out(), startupLines);
+}
+
+TEST(StartupTest, SpaceLeavesTheMenuForPlay) {
+    GameSession game;
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen(showsMainMenu));
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen(showsPlay));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
+}
+
+TEST(StartupTest, OtherKeysLeaveTheMenuAlone) {
+    GameSession game;
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen(showsMainMenu));
+    for (KeySym key : {XK_Escape, XK_a, XK_w, XK_Return}) {
+        game.tap(key);
+    }
+    EXPECT_TRUE(showsMainMenu(game.screenshot()));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
+
+TEST(StartupTest, WithoutADisplayItSaysSoAndEndsWithOne) {
+    GameSession game({{}, {}, {}, false});
+    EXPECT_EQ(game.waitForExit(), 1);
+    EXPECT_EQ(game.out(), "Initiating Game.\n_________________\n\n");
+    EXPECT_EQ(game.err().rfind("Error: could not initialise SDL video: ", 0), 0u) << game.err();
+    EXPECT_EQ(linesOf(game.err()), 1u);
+}
+
+TEST(StartupTest, AWindowThatCannotBeOpenedIsReportedWithSdlsReason) {
+    GameSession game({{}, {}, {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "window"}}, true});
+    EXPECT_EQ(game.waitForExit(), 1);
+    EXPECT_EQ(game.err(), "Error: could not open the 600 x 600 window: no room for a window here\n");
+    EXPECT_EQ(game.out(), "Initiating Game.\n_________________\n\n");
+}
+
+TEST(StartupTest, AWorldSurfaceThatCannotBeMadeIsReportedWithSdlsReason) {
+    GameSession game({{}, {}, {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "world"}}, true});
+    EXPECT_EQ(game.waitForExit(), 1);
+    EXPECT_EQ(game.err(), "Error: could not create the 2000 x 2000 world surface: Out of memory\n");
+    EXPECT_EQ(game.out(), "Initiating Game.\n_________________\n\n");
+}

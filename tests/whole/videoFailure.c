@@ -1,0 +1,38 @@
+/* Preloaded into the game by the tests to make SDL refuse one step of
+ * opening the display, as a machine without the resources would:
+ * VIDEO_FAILURE=window refuses the window, VIDEO_FAILURE=world the
+ * 2000 x 2000 world surface. */
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE
+#endif
+#include <SDL.h>
+
+#include <dlfcn.h>
+#include <stdlib.h>
+#include <string.h>
+
+static int failing(const char* step) {
+    const char* what = getenv("VIDEO_FAILURE");
+    return what != NULL && strcmp(what, step) == 0;
+}
+
+SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
+    if (failing("window")) {
+        SDL_SetError("no room for a window here");
+        return NULL;
+    }
+    SDL_Surface* (*real)(int, int, int, Uint32);
+    *(void**)(&real) = dlsym(RTLD_NEXT, "SDL_SetVideoMode");
+    return real(width, height, bpp, flags);
+}
+
+SDL_Surface* SDL_CreateRGBSurface(Uint32 flags, int width, int height, int depth, Uint32 rmask,
+                                  Uint32 gmask, Uint32 bmask, Uint32 amask) {
+    if (failing("world") && width == 2000 && height == 2000) {
+        SDL_SetError("Out of memory");
+        return NULL;
+    }
+    SDL_Surface* (*real)(Uint32, int, int, int, Uint32, Uint32, Uint32, Uint32);
+    *(void**)(&real) = dlsym(RTLD_NEXT, "SDL_CreateRGBSurface");
+    return real(flags, width, height, depth, rmask, gmask, bmask, amask);
+}
