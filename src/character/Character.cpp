@@ -17,7 +17,9 @@ constexpr int32_t animationStep = 100;  // frames advance after more than this
 constexpr int32_t decayStep = 16;       // decay steps come after more than this
 constexpr int32_t probeDepth = 5;       // how far below the feet the ground is felt
 
-int32_t truncated(float value) { return static_cast<int32_t>(value); }
+int32_t truncated(float value) {
+    return static_cast<int32_t>(value);
+}
 
 }  // namespace
 

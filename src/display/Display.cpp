@@ -36,8 +36,8 @@ Display::Display() {
 }
 
 Uint32 Display::clearColour(const SDL_PixelFormat* format) const {
-    return SDL_MapRGB(format, static_cast<Uint8>(backgroundRed), static_cast<Uint8>(backgroundGreen),
-                      static_cast<Uint8>(backgroundBlue));
+    return SDL_MapRGB(format, static_cast<Uint8>(backgroundRed),
+                      static_cast<Uint8>(backgroundGreen), static_cast<Uint8>(backgroundBlue));
 }
 
 void Display::clear() {
@@ -45,8 +45,14 @@ void Display::clear() {
     SDL_FillRect(screen, nullptr, clearColour(screen->format));
 }
 
-void Display::copyCameraToScreen() { SDL_UpperBlit(world.get(), &camera, screen, nullptr); }
+void Display::copyCameraToScreen() {
+    SDL_UpperBlit(world.get(), &camera, screen, nullptr);
+}
 
-void Display::layPanel() { SDL_UpperBlit(overlay.get(), &overlaySource, screen, &overlayPosition); }
+void Display::layPanel() {
+    SDL_UpperBlit(overlay.get(), &overlaySource, screen, &overlayPosition);
+}
 
-void Display::flip() { SDL_Flip(screen); }
+void Display::flip() {
+    SDL_Flip(screen);
+}

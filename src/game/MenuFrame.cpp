@@ -24,7 +24,7 @@ const char* menuPicture(GameState state) {
 void applyMenuEvent(Game* game, const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         game->state = Quit;
-    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_SPACE) {
+    } else if (event.type == SDL_KEYDOWN && Input::symbolOf(event) == SDLK_SPACE) {
         game->state = GamePlay;
     }
 }

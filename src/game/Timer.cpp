@@ -10,9 +10,13 @@ constexpr int32_t frameMilliseconds = 16;
 
 }  // namespace
 
-Timer::Timer() { SDL_Init(SDL_INIT_TIMER); }
+Timer::Timer() {
+    SDL_Init(SDL_INIT_TIMER);
+}
 
-void Timer::startFrame() { frameStart = currentTicks(); }
+void Timer::startFrame() {
+    frameStart = currentTicks();
+}
 
 void Timer::pace() const {
     if (tickDifference(currentTicks(), frameStart) >= frameMilliseconds) {

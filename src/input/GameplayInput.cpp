@@ -44,8 +44,8 @@ void turnLevel(Game* game) {
     if (!level.inverted) {
         level.restoreCoins();
     }
-    character.y = static_cast<float>(static_cast<int32_t>(
-        static_cast<double>(level.rows * 50) - character.y - character.height));
+    character.y = static_cast<float>(static_cast<int32_t>(static_cast<double>(level.rows * 50) -
+                                                          character.y - character.height));
     character.x = static_cast<float>(static_cast<int32_t>(character.x));
 }
 
@@ -64,7 +64,7 @@ void stopWalking(Character& character, int32_t direction, bool& walking) {
     walking = false;
 }
 
-void applyKeyDown(Input* input, Game* game, SDLKey symbol) {
+void applyKeyDown(Input* input, Game* game, int symbol) {
     input->setKey(symbol, true);
     Character& character = *game->character;
     switch (symbol) {
@@ -88,7 +88,7 @@ void applyKeyDown(Input* input, Game* game, SDLKey symbol) {
     }
 }
 
-void applyKeyUp(Input* input, Game* game, SDLKey symbol) {
+void applyKeyUp(Input* input, Game* game, int symbol) {
     input->setKey(symbol, false);
     Character& character = *game->character;
     switch (symbol) {
@@ -120,10 +120,10 @@ void applyEvent(Input* input, Game* game) {
             input->mouseHeld = false;
             break;
         case SDL_KEYDOWN:
-            applyKeyDown(input, game, event.key.keysym.sym);
+            applyKeyDown(input, game, Input::symbolOf(event));
             break;
         case SDL_KEYUP:
-            applyKeyUp(input, game, event.key.keysym.sym);
+            applyKeyUp(input, game, Input::symbolOf(event));
             break;
         default:
             break;

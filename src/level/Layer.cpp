@@ -5,7 +5,9 @@
 Layer::Layer(int32_t rowCount, int32_t colCount)
     : rows(rowCount), cols(colCount), cells(static_cast<size_t>(rowCount) * colCount, 0) {}
 
-void Layer::clear() { std::fill(cells.begin(), cells.end(), 0); }
+void Layer::clear() {
+    std::fill(cells.begin(), cells.end(), 0);
+}
 
 void Layer::mirrorRows() {
     for (int32_t top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {

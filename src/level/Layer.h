@@ -13,9 +13,7 @@ struct Layer {
     Layer(int32_t rowCount, int32_t colCount);
 
     uint8_t* operator[](int32_t row) { return &cells[static_cast<size_t>(row) * cols]; }
-    const uint8_t* operator[](int32_t row) const {
-        return &cells[static_cast<size_t>(row) * cols];
-    }
+    const uint8_t* operator[](int32_t row) const { return &cells[static_cast<size_t>(row) * cols]; }
 
     void clear();
     // Reverses the order of the rows; every column keeps its place.

@@ -113,7 +113,9 @@ void Level::invertTiles() {
     inverted = !inverted;
 }
 
-void Level::invertCoins() { coins.mirrorRows(); }
+void Level::invertCoins() {
+    coins.mirrorRows();
+}
 
 void Level::scatterCoins() {
     constexpr int32_t coinDraws = 10;
@@ -133,7 +135,9 @@ void Level::scatterCoins() {
     }
 }
 
-void Level::restoreCoins() { coins.cells = coinsBackup.cells; }
+void Level::restoreCoins() {
+    coins.cells = coinsBackup.cells;
+}
 
 // ---------------------------------------------------------------------------
 // Drawing

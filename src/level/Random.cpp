@@ -6,20 +6,28 @@
 
 namespace {
 
-void seedWithTime() { std::srand(static_cast<uint32_t>(std::time(nullptr))); }
+void seedWithTime() {
+    std::srand(static_cast<uint32_t>(std::time(nullptr)));
+}
 
 RandomSeeder seeder = seedWithTime;
 RandomDrawer drawer = std::rand;
 
 }  // namespace
 
-void seedRandom() { seeder(); }
+void seedRandom() {
+    seeder();
+}
 
-int drawRandom() { return drawer(); }
+int drawRandom() {
+    return drawer();
+}
 
 void useRandom(RandomSeeder seed, RandomDrawer draw) {
     seeder = seed;
     drawer = draw;
 }
 
-void useLibraryRandom() { useRandom(seedWithTime, std::rand); }
+void useLibraryRandom() {
+    useRandom(seedWithTime, std::rand);
+}

@@ -126,8 +126,8 @@ TEST(ArtworkTest, TheSixteenInnerPiecesShowTheirJoins) {
     const int whole = 15 * 50;  // joined on every side: the bare texture
     for (int k = 0; k < 16; ++k) {
         for (Side side : {Top, Bottom, Left, Right}) {
-            bool joins = sideOf(sheet, k * 50, 0, side).pixels ==
-                         sideOf(sheet, whole, 0, side).pixels;
+            bool joins =
+                sideOf(sheet, k * 50, 0, side).pixels == sideOf(sheet, whole, 0, side).pixels;
             EXPECT_EQ(joins, solid[k][side]) << "piece " << k << " side " << side;
         }
         EXPECT_TRUE(opaque(sheet, k * 50 + 10, 10, 30, 30)) << k;
@@ -190,8 +190,8 @@ TEST(ArtworkTest, TheFigureWalksInBothFacingsWithItsFeetOnTheGround) {
                 EXPECT_EQ(lowest, 44) << "row " << row << " frame " << frame;
             }
             for (int other = 0; other < frame; ++other) {
-                EXPECT_FALSE(sameBlock(sheet, frame * 45, row * 45, sheet, other * 45, row * 45,
-                                       45, 45))
+                EXPECT_FALSE(
+                    sameBlock(sheet, frame * 45, row * 45, sheet, other * 45, row * 45, 45, 45))
                     << "row " << row << ": frames " << frame << " and " << other;
             }
         }

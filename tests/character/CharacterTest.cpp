@@ -9,8 +9,9 @@ Canvas numberedFigureSheet() {
     Canvas sheet(180, 135);
     for (int y = 0; y < 135; ++y) {
         for (int x = 0; x < 180; ++x) {
-            sheet.set(x, y, {static_cast<uint8_t>(40 * (x / 45) + 10),
-                             static_cast<uint8_t>(60 * (y / 45) + 10), 99, 255});
+            sheet.set(x, y,
+                      {static_cast<uint8_t>(40 * (x / 45) + 10),
+                       static_cast<uint8_t>(60 * (y / 45) + 10), 99, 255});
         }
     }
     return sheet;
@@ -69,8 +70,8 @@ TEST_F(CharacterTest, StartsFallingAtItsPlaceFacingRight) {
     EXPECT_EQ(fresh.facing, 2);
     EXPECT_EQ(fresh.frame, -1);
     EXPECT_FLOAT_EQ(fresh.jumpDecay, 0.8f);
-    const int clips[24] = {0, 45, 90, 135, 0,  0,  0,  0,  0, 45, 90, 135,
-                           45, 45, 45, 45, 0, 45, 90, 135, 90, 90, 90, 90};
+    const int clips[24] = {0,  45, 90, 135, 0, 0,  0,  0,   0,  45, 90, 135,
+                           45, 45, 45, 45,  0, 45, 90, 135, 90, 90, 90, 90};
     for (int i = 0; i < 24; ++i) {
         EXPECT_EQ(fresh.clips[i], clips[i]) << i;
     }

@@ -20,8 +20,9 @@ bool everyPixelIs(SDL_Surface* surface, Uint32 value) {
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
-            Uint32 pixel = surface->format->BytesPerPixel == 1 ? row[x]
-                                                               : reinterpret_cast<const Uint32*>(row)[x];
+            Uint32 pixel = surface->format->BytesPerPixel == 1
+                               ? row[x]
+                               : reinterpret_cast<const Uint32*>(row)[x];
             if (pixel != value) {
                 return false;
             }
@@ -122,8 +123,8 @@ TEST_F(DisplayTest, LoadImageReportsEveryUnreadableFileWithItsPath) {
     writeFile("data/truncated.png", png.substr(0, png.size() / 2));
     writeFile("data/text.png", "this is not a picture\n");
 
-    for (const char* path : {"data//missing.png", "data//empty.png", "data//truncated.png",
-                             "data//text.png"}) {
+    for (const char* path :
+         {"data//missing.png", "data//empty.png", "data//truncated.png", "data//text.png"}) {
         CapturedOutput output;
         EXPECT_EQ(loadImage(path), nullptr) << path;
         EXPECT_EQ(output.err(), std::string("Error: Image file < ") + path + " > could no open.\n");

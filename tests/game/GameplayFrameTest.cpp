@@ -48,8 +48,8 @@ protected:
 
 TEST(CameraTest, PutsTheCharacterAtWindowPixelThreeHundred) {
     const std::pair<float, int> cases[] = {
-        {100.0f, -200}, {500.75f, 200}, {420.5f, 120}, {299.5f, 0}, {0.0f, -300}, {300.0f, 0},
-        {1250.9f, 950},
+        {100.0f, -200}, {500.75f, 200}, {420.5f, 120},  {299.5f, 0},
+        {0.0f, -300},   {300.0f, 0},    {1250.9f, 950},
     };
     for (auto [coordinate, camera] : cases) {
         EXPECT_EQ(placeCamera(coordinate), camera) << coordinate;

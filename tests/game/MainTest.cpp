@@ -82,8 +82,8 @@ TEST_F(MainTest, EveryMissingPictureIsReportedOnceAndTheGameStillRuns) {
     WorkingDirectory dir(all);
     CapturedOutput output;
 
-    int status = runMain({[] { pushKey(SDLK_SPACE, true); }, [] { pushKey(SDLK_ESCAPE, true); },
-                          [] {}, pushQuit});
+    int status = runMain(
+        {[] { pushKey(SDLK_SPACE, true); }, [] { pushKey(SDLK_ESCAPE, true); }, [] {}, pushQuit});
 
     EXPECT_EQ(status, 0);
     EXPECT_EQ(output.out(), startupLines);

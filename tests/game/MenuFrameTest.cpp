@@ -9,7 +9,9 @@ const Rgba clearColour = {58, 59, 49, 255};
 
 // A picture of our own, smaller than the window, in a colour the real
 // artwork never uses.
-Canvas smallPicture() { return Canvas(300, 200, {200, 40, 160, 255}); }
+Canvas smallPicture() {
+    return Canvas(300, 200, {200, 40, 160, 255});
+}
 
 class MenuFrameTest : public testing::Test {
 protected:
@@ -50,8 +52,7 @@ TEST_F(MenuFrameTest, EachMenuShowsItsOwnPicture) {
                                                 : "data//bg_menuExit.png";
         world.game.state = state;
         runMenuFrame(&world.game);
-        EXPECT_TRUE(
-            showsPicture(worldSurface(), 0, 0, world.imageCache->get(path), 0, 0, 600, 600))
+        EXPECT_TRUE(showsPicture(worldSurface(), 0, 0, world.imageCache->get(path), 0, 0, 600, 600))
             << path;
     }
 }
@@ -141,8 +142,8 @@ TEST(TimerTest, SleepsOutTheRestOfTheFrame) {
         uint32_t work;
         std::vector<uint32_t> sleeps;
     };
-    for (const Case& c : {Case{0, {16}}, Case{10, {6}}, Case{15, {1}}, Case{16, {}},
-                          Case{40, {}}}) {
+    for (const Case& c :
+         {Case{0, {16}}, Case{10, {6}}, Case{15, {1}}, Case{16, {}}, Case{40, {}}}) {
         FakeClock clock;
         Timer timer;
         timer.startFrame();

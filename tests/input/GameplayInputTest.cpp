@@ -24,7 +24,7 @@ protected:
     Input& input() { return *world.input; }
     Level& level() { return world.level(); }
     void handle() { handleGameplayInput(world.game.input, &world.game); }
-    void key(SDLKey symbol, bool down) {
+    void key(int symbol, bool down) {
         pushKey(symbol, down);
         handle();
     }
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(GameplayInputTest, TheWalkingKeysAddToAndTakeFromTheVelocity) {
     struct Step {
-        SDLKey key;
+        int key;
         bool down;
     };
     struct Case {
@@ -130,8 +130,8 @@ TEST_F(GameplayInputTest, ReleasingTheJumpKeyEndsTheJump) {
 
 TEST_F(GameplayInputTest, KeySymbolsBeyondTheTableAreIgnored) {
     for (int symbol : {int{SDLK_LAST}, SDLK_LAST + 1, 4000, -1}) {
-        key(static_cast<SDLKey>(symbol), true);
-        key(static_cast<SDLKey>(symbol), false);
+        key(symbol, true);
+        key(symbol, false);
         EXPECT_FALSE(input().keyHeld(symbol));
     }
     EXPECT_FALSE(anyKeyHeld());
@@ -144,9 +144,9 @@ TEST_F(GameplayInputTest, TheMouseButtonsChooseBetweenBuildingAndRemoving) {
         bool eraseBefore, eraseAfter;
     };
     const Case cases[] = {
-        {SDL_BUTTON_LEFT, true, false},         {SDL_BUTTON_RIGHT, false, true},
-        {SDL_BUTTON_MIDDLE, true, true},        {SDL_BUTTON_MIDDLE, false, false},
-        {SDL_BUTTON_WHEELUP, true, true},       {SDL_BUTTON_WHEELDOWN, false, false},
+        {SDL_BUTTON_LEFT, true, false},   {SDL_BUTTON_RIGHT, false, true},
+        {SDL_BUTTON_MIDDLE, true, true},  {SDL_BUTTON_MIDDLE, false, false},
+        {SDL_BUTTON_WHEELUP, true, true}, {SDL_BUTTON_WHEELDOWN, false, false},
     };
     for (const Case& c : cases) {
         eraseMode = c.eraseBefore;

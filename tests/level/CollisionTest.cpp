@@ -58,8 +58,15 @@ TEST_F(CollisionTest, APlacedTileSetsOneInnerCellOnce) {
 TEST_F(CollisionTest, EditingLeavesTheBorderAndTheOutsideAlone) {
     placeCharacter(500, 400);
     int before = tilesSet();
-    for (auto [x, y] : {std::pair{25, 75}, {75, 25}, {725, 75}, {75, 575}, {-10, 75}, {75, -60},
-                        {-75, -75}, {800, 75}, {75, 900}}) {
+    for (auto [x, y] : {std::pair{25, 75},
+                        {75, 25},
+                        {725, 75},
+                        {75, 575},
+                        {-10, 75},
+                        {75, -60},
+                        {-75, -75},
+                        {800, 75},
+                        {75, 900}}) {
         level().placeTile(x, y, &world.game);
         level().eraseTile(x, y);
     }

@@ -84,9 +84,10 @@ TEST_F(InversionTest, ScatteringFollowsTheDrawsRowByRowOnOddColumns) {
 
     EXPECT_EQ(ScriptedRandom::seeds, 1);
     EXPECT_EQ(ScriptedRandom::next, 15u);  // ten placements out of fifteen draws
-    EXPECT_EQ(coinCells(level().coins), (std::vector<std::pair<int, int>>{
-                                             {3, 3}, {4, 3}, {4, 5}, {5, 5}, {6, 3},
-                                             {7, 3}, {7, 5}, {8, 5}, {9, 3}, {10, 5}}));
+    EXPECT_EQ(
+        coinCells(level().coins),
+        (std::vector<std::pair<int, int>>{
+            {3, 3}, {4, 3}, {4, 5}, {5, 5}, {6, 3}, {7, 3}, {7, 5}, {8, 5}, {9, 3}, {10, 5}}));
     EXPECT_EQ(level().coinsBackup.cells, level().coins.cells);
 }
 
@@ -112,7 +113,9 @@ TEST_F(InversionTest, ScatteringClearsBothCoinLayersFirst) {
 namespace {
 
 unsigned seed = 0;
-void seedInTurn() { std::srand(++seed); }
+void seedInTurn() {
+    std::srand(++seed);
+}
 
 }  // namespace
 

@@ -40,8 +40,8 @@ TEST_F(LevelGridTest, IsBuiltWalledEmptyAndUpright) {
 TEST_F(LevelGridTest, TurnsWorldPixelsIntoCellsByTruncatingDivision) {
     const Level& level = world.level();
     const std::pair<int, int> cases[] = {
-        {0, 0}, {49, 0}, {50, 1}, {599, 11}, {749, 14}, {750, 15}, {-1, 0}, {-49, 0}, {-50, -1},
-        {-99, -1}, {-100, -2},
+        {0, 0},  {49, 0},  {50, 1},   {599, 11}, {749, 14},  {750, 15},
+        {-1, 0}, {-49, 0}, {-50, -1}, {-99, -1}, {-100, -2},
     };
     for (auto [pixel, cell] : cases) {
         EXPECT_EQ(level.cellOf(pixel), cell) << pixel;

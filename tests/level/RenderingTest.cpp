@@ -15,8 +15,9 @@ Canvas numberedSheet(int pieces, int sheetRows, int firstBlue) {
     for (int y = 0; y < sheet.height; ++y) {
         for (int x = 0; x < sheet.width; ++x) {
             int id = x / 50 + pieces * (y / 50);
-            sheet.set(x, y, {static_cast<uint8_t>(x % 50 * 5), static_cast<uint8_t>(y % 50 * 5),
-                             static_cast<uint8_t>(firstBlue + id * 6), 255});
+            sheet.set(x, y,
+                      {static_cast<uint8_t>(x % 50 * 5), static_cast<uint8_t>(y % 50 * 5),
+                       static_cast<uint8_t>(firstBlue + id * 6), 255});
         }
     }
     return sheet;
@@ -44,10 +45,6 @@ struct Shown {
 std::ostream& operator<<(std::ostream& out, const Shown& shown) {
     return out << (shown.border ? "border" : "tile") << " piece " << shown.piece << " row "
                << shown.sheetRow;
-}
-
-std::ostream& operator<<(std::ostream& out, const std::optional<Shown>& shown) {
-    return shown ? out << *shown : out << "nothing";
 }
 
 class RenderingTest : public testing::Test {
@@ -86,8 +83,8 @@ protected:
             }
         }
         for (int k = 0; k < 16; ++k) {
-            if (showsPicture(worldSurface(), col * 50, row * 50, level().tileImage.get(), k * 50,
-                             0, 50, 50)) {
+            if (showsPicture(worldSurface(), col * 50, row * 50, level().tileImage.get(), k * 50, 0,
+                             50, 50)) {
                 return Shown{false, k, 0};
             }
         }
@@ -176,8 +173,8 @@ TEST_F(RenderingTest, AnInnerCellTakesThePieceOfItsSolidNeighbours) {
             }
             draw();
             EXPECT_EQ(shownAt(4, 4), (Shown{false, c.piece, 0}))
-                << "above " << c.above << " below " << c.below << " left " << c.left
-                << " right " << c.right << (diagonals ? " with diagonals" : "");
+                << "above " << c.above << " below " << c.below << " left " << c.left << " right "
+                << c.right << (diagonals ? " with diagonals" : "");
         }
     }
 }

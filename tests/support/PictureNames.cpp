@@ -2,9 +2,8 @@
 
 const std::vector<std::string>& pictureNames() {
     static const std::vector<std::string> names = {
-        "bg_menuMain.png", "bg_menuPause.png", "bg_menuExit.png", "static_screen.png",
-        "tile.png",        "tile2.png",        "coin.png",        "coin_rev.png",
-        "map_info.png",    "player.png",
+        "bg_menuMain.png", "bg_menuPause.png", "bg_menuExit.png", "static_screen.png", "tile.png",
+        "tile2.png",       "coin.png",         "coin_rev.png",    "map_info.png",      "player.png",
     };
     return names;
 }

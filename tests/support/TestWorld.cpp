@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -61,7 +62,9 @@ std::function<void()> FakeClock::atSleep;
 
 namespace {
 
-uint32_t readFakeClock() { return FakeClock::now; }
+uint32_t readFakeClock() {
+    return FakeClock::now;
+}
 
 void sleepOnFakeClock(uint32_t milliseconds) {
     FakeClock::sleeps.push_back(milliseconds);
@@ -93,7 +96,9 @@ int ScriptedRandom::seeds = 0;
 
 namespace {
 
-void countSeed() { ++ScriptedRandom::seeds; }
+void countSeed() {
+    ++ScriptedRandom::seeds;
+}
 
 int drawScripted() {
     int value = ScriptedRandom::values[ScriptedRandom::next % ScriptedRandom::values.size()];
@@ -110,7 +115,9 @@ ScriptedRandom::ScriptedRandom(std::vector<int> sequence) {
     useRandom(countSeed, drawScripted);
 }
 
-ScriptedRandom::~ScriptedRandom() { useLibraryRandom(); }
+ScriptedRandom::~ScriptedRandom() {
+    useLibraryRandom();
+}
 
 // ---------------------------------------------------------------------------
 
@@ -188,12 +195,13 @@ bool showsPicture(SDL_Surface* surface, int x, int y, SDL_Surface* picture, int 
 
 // ---------------------------------------------------------------------------
 
-void pushKey(SDLKey key, bool down) {
+void pushKey(int symbol, bool down) {
     SDL_Event event = {};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.type = event.type;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = key;
+    // Any number at all, as other code may push it.
+    std::memcpy(&event.key.keysym.sym, &symbol, sizeof symbol);
     SDL_PushEvent(&event);
 }
 

@@ -113,7 +113,7 @@ bool showsPicture(SDL_Surface* surface, int x, int y, SDL_Surface* picture, int 
                   int sourceY, int w, int h);
 
 // Queues an event as SDL would deliver it.
-void pushKey(SDLKey key, bool down);
+void pushKey(int symbol, bool down);
 void pushMouseButton(Uint8 button, bool down);
 void pushQuit();
 // Moves the mouse without leaving the motion event in the queue.

@@ -1,10 +1,10 @@
 #include "GameSession.h"
 
-#include "Png.h"
 #include "PictureNames.h"
+#include "Png.h"
 
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
@@ -38,7 +38,9 @@ bool pollUntil(const std::function<bool()>& done, double seconds) {
     return done();
 }
 
-void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void pause(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path);
@@ -76,7 +78,9 @@ Window findWindow(_XDisplay* x, Window under) {
     return found;
 }
 
-int ignoreXErrors(::Display*, XErrorEvent*) { return 0; }
+int ignoreXErrors(::Display*, XErrorEvent*) {
+    return 0;
+}
 
 }  // namespace
 
@@ -125,8 +129,8 @@ void GameSession::startServer() {
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
         std::string fd = std::to_string(pipeEnds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x700x24",
-               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x700x24", "-nolisten",
+               "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     ::close(pipeEnds[1]);
@@ -188,7 +192,9 @@ bool GameSession::waitForWindow(double seconds) {
     return true;
 }
 
-void GameSession::sync() { XSync(x_, False); }
+void GameSession::sync() {
+    XSync(x_, False);
+}
 
 void GameSession::keyDown(KeySym key) {
     XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, key), True, CurrentTime);
@@ -262,9 +268,10 @@ Canvas GameSession::screenshot() {
     for (int y = 0; y < 600; ++y) {
         for (int x = 0; x < 600; ++x) {
             unsigned long pixel = XGetPixel(image, x, y);
-            shot.set(x, y, {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
-                            static_cast<uint8_t>((pixel & image->green_mask) >> 8),
-                            static_cast<uint8_t>(pixel & image->blue_mask), 255});
+            shot.set(x, y,
+                     {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
+                      static_cast<uint8_t>((pixel & image->green_mask) >> 8),
+                      static_cast<uint8_t>(pixel & image->blue_mask), 255});
         }
     }
     XDestroyImage(image);
@@ -296,9 +303,13 @@ std::optional<int> GameSession::waitForExit(double seconds) {
     return status_;
 }
 
-std::string GameSession::out() const { return readFile(fs::path(directory_) / "stdout.txt"); }
+std::string GameSession::out() const {
+    return readFile(fs::path(directory_) / "stdout.txt");
+}
 
-std::string GameSession::err() const { return readFile(fs::path(directory_) / "stderr.txt"); }
+std::string GameSession::err() const {
+    return readFile(fs::path(directory_) / "stderr.txt");
+}
 
 // ---------------------------------------------------------------------------
 

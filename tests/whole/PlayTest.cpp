@@ -12,7 +12,7 @@ namespace {
 constexpr unsigned leftButton = 1;
 constexpr unsigned rightButton = 3;
 const Rgba levelBackground = {210, 201, 192, 255};
-const Rgba sausage = {198, 88, 58, 255};    // the figure's skin
+const Rgba sausage = {198, 88, 58, 255};      // the figure's skin
 const Rgba brightGold = {230, 172, 44, 255};  // only a takeable coin has it
 
 // Takeable coins in the scene, above the panel (whose own coin is bright).
@@ -21,7 +21,9 @@ bool brightCoinsInView(const Canvas& shot) {
 }
 
 // Where the figure is drawn in the window.
-std::array<int, 4> figure(const Canvas& shot) { return boundsOf(shot, sausage); }
+std::array<int, 4> figure(const Canvas& shot) {
+    return boundsOf(shot, sausage);
+}
 
 bool figureNearMiddle(const Canvas& shot) {
     auto [x, y, w, h] = figure(shot);
@@ -63,7 +65,9 @@ bool modeMarkIs(const Canvas& shot, int sourceX) {
     return sameRegion(shot, 160, 540, info, sourceX, 0, 22, 21);
 }
 
-void pause(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void pause(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 class PlayTest : public testing::Test {
 protected:
@@ -72,7 +76,8 @@ protected:
     // Starts play and waits until the figure stands still on the floor.
     void SetUp() override {
         ASSERT_TRUE(game.waitForWindow());
-        ASSERT_TRUE(game.waitForScreen([](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+        ASSERT_TRUE(game.waitForScreen(
+            [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
         game.tap(XK_space);
         ASSERT_TRUE(settled());
     }
@@ -164,8 +169,9 @@ TEST_F(PlayTest, TheFigureJumpsAndLandsAgain) {
 }
 
 TEST_F(PlayTest, ALeftClickBuildsATileAndARightClickRemovesIt) {
-    // The middle of the cell two up and three right of the figure's.
-    const int x = 475;
+    // The middle of the cell two up and four right of the figure's: an even
+    // column, where no coin ever lies.
+    const int x = 525;
     const int y = 220;
     ASSERT_EQ(game.screenshot().at(x, y), levelBackground);
     game.click(leftButton, x, y);
@@ -186,28 +192,28 @@ TEST_F(PlayTest, SpaceTurnsTheLevelUpsideDownAndBack) {
     EXPECT_FALSE(brightCoinsInView(upright));  // coins wait as ghosts
 
     game.tap(XK_space);
-    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
-        return modeMarkIs(shot, 25) && brightCoinsInView(shot);
-    }));
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return modeMarkIs(shot, 25) && brightCoinsInView(shot); }));
     ASSERT_TRUE(settled());  // the figure fell to the other side
     EXPECT_GE(groundBelowFigure(game.screenshot()), 346);
 
     game.tap(XK_space);
-    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
-        return modeMarkIs(shot, 0) && !brightCoinsInView(shot);
-    }));
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return modeMarkIs(shot, 0) && !brightCoinsInView(shot); }));
 }
 
 TEST_F(PlayTest, EscapePausesAndSpaceGoesOn) {
     game.tap(XK_Escape);
-    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
     game.tap(XK_space);
     EXPECT_TRUE(game.waitForScreen(figureNearMiddle));
 }
 
 TEST_F(PlayTest, HoldingEqualsRunsThroughEveryLevelToTheEnd) {
     game.keyDown(XK_equal);
-    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));
     game.keyUp(XK_equal);
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);

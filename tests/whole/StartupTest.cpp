@@ -27,7 +27,9 @@ bool showsPlay(const Canvas& shot) {
     return shot.at(300, 250) == Rgba{210, 201, 192, 255} && !showsMainMenu(shot);
 }
 
-size_t linesOf(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
+size_t linesOf(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+}
 
 }  // namespace
 
@@ -106,14 +108,17 @@ TEST(StartupTest, WithoutADisplayItSaysSoAndEndsWithOne) {
 }
 
 TEST(StartupTest, AWindowThatCannotBeOpenedIsReportedWithSdlsReason) {
-    GameSession game({{}, {}, {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "window"}}, true});
+    GameSession game(
+        {{}, {}, {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "window"}}, true});
     EXPECT_EQ(game.waitForExit(), 1);
-    EXPECT_EQ(game.err(), "Error: could not open the 600 x 600 window: no room for a window here\n");
+    EXPECT_EQ(game.err(),
+              "Error: could not open the 600 x 600 window: no room for a window here\n");
     EXPECT_EQ(game.out(), "Initiating Game.\n_________________\n\n");
 }
 
 TEST(StartupTest, AWorldSurfaceThatCannotBeMadeIsReportedWithSdlsReason) {
-    GameSession game({{}, {}, {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "world"}}, true});
+    GameSession game(
+        {{}, {}, {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "world"}}, true});
     EXPECT_EQ(game.waitForExit(), 1);
     EXPECT_EQ(game.err(), "Error: could not create the 2000 x 2000 world surface: Out of memory\n");
     EXPECT_EQ(game.out(), "Initiating Game.\n_________________\n\n");

@@ -26,9 +26,10 @@ Canvas bodyMask(int lift) {
         for (int x = 0; x < cell; ++x) {
             int dx2 = 2 * x + 1 - centreX2;
             int y2 = 2 * y + 1;
-            bool inside = (y2 >= topCentreY2 && y2 <= bottomCentreY2 && dx2 * dx2 <= bodyWidth * bodyWidth) ||
-                          inDisc(x, y, centreX2, topCentreY2, bodyWidth) ||
-                          inDisc(x, y, centreX2, bottomCentreY2, bodyWidth);
+            bool inside =
+                (y2 >= topCentreY2 && y2 <= bottomCentreY2 && dx2 * dx2 <= bodyWidth * bodyWidth) ||
+                inDisc(x, y, centreX2, topCentreY2, bodyWidth) ||
+                inDisc(x, y, centreX2, bottomCentreY2, bodyWidth);
             if (!inside) {
                 continue;
             }

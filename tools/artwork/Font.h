@@ -16,8 +16,7 @@ struct Font {
 
     int width(const std::string& text, int scale) const;
     // Draws the glyphs' ink in the colour; x and y are the top-left corner.
-    void draw(Canvas& canvas, int x, int y, const std::string& text, Rgba colour,
-              int scale) const;
+    void draw(Canvas& canvas, int x, int y, const std::string& text, Rgba colour, int scale) const;
     void drawCentred(Canvas& canvas, int centreX, int y, const std::string& text, Rgba colour,
                      int scale) const;
 

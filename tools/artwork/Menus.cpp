@@ -72,12 +72,9 @@ struct Control {
 
 const std::vector<Control>& controls() {
     static const std::vector<Control> all = {
-        {{"a", "d"}, "walk left and right"},
-        {{"w"}, "jump"},
-        {{"left mouse"}, "build a tile"},
-        {{"right mouse"}, "remove tiles"},
-        {{"space"}, "turn the level upside down"},
-        {{"escape"}, "pause"},
+        {{"a", "d"}, "walk left and right"},       {{"w"}, "jump"},
+        {{"left mouse"}, "build a tile"},          {{"right mouse"}, "remove tiles"},
+        {{"space"}, "turn the level upside down"}, {{"escape"}, "pause"},
     };
     return all;
 }
@@ -88,7 +85,8 @@ int drawControls(Canvas& menu, const Font& font, int y) {
         for (const std::string& key : control.keys) {
             if (key == "left mouse" || key == "right mouse") {
                 drawMouse(menu, x + 4, y - 1, key == "left mouse");
-                font.draw(menu, x + 36, y + 9, key.substr(0, key.find(' ')), palette::cardSoftInk, 2);
+                font.draw(menu, x + 36, y + 9, key.substr(0, key.find(' ')), palette::cardSoftInk,
+                          2);
             } else {
                 x += drawKeyCap(menu, font, x, y, key) + 8;
             }
@@ -120,12 +118,14 @@ Canvas makeMainMenu(const Font& font, const MenuPictures& pictures) {
     menu.draw(cellOf(pictures.player, 0, 0), 14, 10, 2);
     menu.draw(cellOf(pictures.player, 2, 1), 496, 10, 2);
     drawTitle(menu, font, "k o r v ' n", 22);
-    font.drawCentred(menu, windowSize / 2, 96, "a sausage in a world that turns", palette::dimCream, 2);
+    font.drawCentred(menu, windowSize / 2, 96, "a sausage in a world that turns", palette::dimCream,
+                     2);
     drawCard(menu, 128, 394);
     font.draw(menu, 52, 146, "how to play", palette::cardInk, 3);
     int y = drawControls(menu, font, 188);
     drawRules(menu, font, pictures, y + 22);
-    font.drawCentred(menu, windowSize / 2 + 2, 544 + 3, "press space to play", palette::goldDark, 3);
+    font.drawCentred(menu, windowSize / 2 + 2, 544 + 3, "press space to play", palette::goldDark,
+                     3);
     font.drawCentred(menu, windowSize / 2, 544, "press space to play", palette::goldLight, 3);
     return menu;
 }
@@ -133,12 +133,14 @@ Canvas makeMainMenu(const Font& font, const MenuPictures& pictures) {
 Canvas makePauseMenu(const Font& font, const MenuPictures& pictures) {
     Canvas menu = background();
     drawTitle(menu, font, "paused", 22);
-    font.drawCentred(menu, windowSize / 2, 96, "the level waits as you left it", palette::dimCream, 2);
+    font.drawCentred(menu, windowSize / 2, 96, "the level waits as you left it", palette::dimCream,
+                     2);
     drawCard(menu, 128, 394);
     font.draw(menu, 52, 146, "controls", palette::cardInk, 3);
     int y = drawControls(menu, font, 188);
     drawRules(menu, font, pictures, y + 22);
-    font.drawCentred(menu, windowSize / 2 + 2, 544 + 3, "press space to go on", palette::goldDark, 3);
+    font.drawCentred(menu, windowSize / 2 + 2, 544 + 3, "press space to go on", palette::goldDark,
+                     3);
     font.drawCentred(menu, windowSize / 2, 544, "press space to go on", palette::goldLight, 3);
     return menu;
 }

@@ -23,9 +23,12 @@ void fillRoundedRect(Canvas& canvas, int x, int y, int w, int h, int radius, Rgb
         for (int col = x; col < x + w; ++col) {
             // Outside the corner squares every pixel is in; inside one, the
             // pixel must lie in the corner's disc.
-            int cornerX = col < x + radius ? x + radius : (col >= x + w - radius ? x + w - radius : -1);
-            int cornerY = row < y + radius ? y + radius : (row >= y + h - radius ? y + h - radius : -1);
-            if (cornerX >= 0 && cornerY >= 0 && !inDisc(col, row, 2 * cornerX, 2 * cornerY, 2 * radius)) {
+            int cornerX =
+                col < x + radius ? x + radius : (col >= x + w - radius ? x + w - radius : -1);
+            int cornerY =
+                row < y + radius ? y + radius : (row >= y + h - radius ? y + h - radius : -1);
+            if (cornerX >= 0 && cornerY >= 0 &&
+                !inDisc(col, row, 2 * cornerX, 2 * cornerY, 2 * radius)) {
                 continue;
             }
             canvas.blend(col, row, colour);

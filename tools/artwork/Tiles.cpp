@@ -114,7 +114,9 @@ Rgba faceColour(Beyond what, Side side, int depth) {
     }
 }
 
-int faceWidth(Beyond what) { return what == Beyond::outside ? 3 : 4; }
+int faceWidth(Beyond what) {
+    return what == Beyond::outside ? 3 : 4;
+}
 
 // The side whose face a pixel belongs to, and how deep inside the face it lies.
 struct Face {
@@ -127,7 +129,8 @@ Face faceAt(const Sides& sides, int x, int y) {
     Side along = y < size / 2 ? Side::top : Side::bottom;
     int acrossDepth = straightDepth(across, x, y);
     int alongDepth = straightDepth(along, x, y);
-    bool cornerOpen = beyond(sides, across) != Beyond::solid && beyond(sides, along) != Beyond::solid;
+    bool cornerOpen =
+        beyond(sides, across) != Beyond::solid && beyond(sides, along) != Beyond::solid;
     if (cornerOpen && acrossDepth < cornerRadius && alongDepth < cornerRadius) {
         int cornerX = across == Side::left ? cornerRadius : size - cornerRadius;
         int cornerY = along == Side::top ? cornerRadius : size - cornerRadius;
