@@ -4,6 +4,24 @@
 
 #include <iostream>
 
+namespace {
+
+bool everyPixelOpaque(SDL_Surface* picture) {
+    const SDL_PixelFormat* format = picture->format;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 Picture loadImage(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (loaded == nullptr) {
@@ -12,5 +30,11 @@ Picture loadImage(const std::string& path) {
     }
     Picture converted(SDL_DisplayFormatAlpha(loaded));
     SDL_FreeSurface(loaded);
+    // Blending a pixel that hides what is under it gives the pixel itself, so
+    // a picture without see-through pixels is copied instead: the same
+    // result, far faster.
+    if (converted != nullptr && everyPixelOpaque(converted.get())) {
+        SDL_SetAlpha(converted.get(), 0, SDL_ALPHA_OPAQUE);
+    }
     return converted;
 }

@@ -155,6 +155,15 @@ TEST(ArtworkTest, TheWallsJoinInwardInTheirFirstRowAndFaceTheRoomInTheSecond) {
     }
 }
 
+// The game copies opaque pictures instead of blending them, which is what
+// keeps a level full of tiles cheap to draw.
+TEST(ArtworkTest, TheTileSheetsAreOpaque) {
+    Canvas tiles = committed("tile.png");
+    Canvas border = committed("tile2.png");
+    EXPECT_TRUE(opaque(tiles, 0, 0, tiles.width, tiles.height));
+    EXPECT_TRUE(opaque(border, 0, 0, border.width, border.height));
+}
+
 TEST(ArtworkTest, TheTakeableCoinIsBrightAndTheWaitingOneAGhost) {
     Canvas coin = committed("coin.png");
     Canvas ghost = committed("coin_rev.png");

@@ -113,6 +113,19 @@ TEST_F(DisplayTest, LoadImageConvertsAPictureAndKeepsItsAlpha) {
     EXPECT_EQ(output.err(), "");
 }
 
+TEST_F(DisplayTest, AnOpaquePictureIsCopiedAndASeeThroughOneBlended) {
+    WorkingDirectory dir;
+    CapturedOutput quiet;
+    Display display;
+
+    Picture menu = loadImage("data//bg_menuMain.png");
+    Picture coin = loadImage("data//coin.png");
+
+    EXPECT_EQ(menu->flags & SDL_SRCALPHA, 0u);
+    EXPECT_EQ(coin->flags & SDL_SRCALPHA, static_cast<Uint32>(SDL_SRCALPHA));
+    EXPECT_EQ(pictureAt(menu.get(), 10, 10).a, 255);
+}
+
 TEST_F(DisplayTest, LoadImageReportsEveryUnreadableFileWithItsPath) {
     WorkingDirectory dir;
     CapturedOutput quiet;

@@ -110,18 +110,18 @@ TEST_F(GameplayFrameTest, PassesTheElapsedTimeToTheMovement) {
 
 TEST_F(GameplayFrameTest, TheFrameThatBuildsTheNextLevelStillDrawsTheOldOne) {
     CapturedOutput quiet;
-    world->level().tiles[3][3] = 1;
+    world->level().tiles[3][4] = 1;  // an even column, where the new level has no coin
     std::weak_ptr<Level> old = world->game.level;
     pushKey(SDLK_EQUALS, true);
     frameWithCharacterAt(500, 400);
 
     EXPECT_NE(world->game.level, old.lock());
     EXPECT_TRUE(old.expired());
-    // The old level's tile at (3, 3) is on the world; the new level has none.
+    // The old level's tile is on the world; the new level has none there.
     Rgba background = {210, 201, 192, 255};
-    EXPECT_NE(pixelAt(display().world.get(), 175, 175), background);
+    EXPECT_NE(pixelAt(display().world.get(), 225, 175), background);
     runGameplayFrame(&world->game);
-    EXPECT_EQ(pixelAt(display().world.get(), 175, 175), background);
+    EXPECT_EQ(pixelAt(display().world.get(), 225, 175), background);
 }
 
 TEST_F(GameplayFrameTest, ThePauseFrameDrawsThePausePictureUnderTheLevel) {

@@ -153,7 +153,10 @@ Canvas makePiece(const Sides& sides) {
         for (int x = 0; x < size; ++x) {
             Face face = faceAt(sides, x, y);
             if (face.depth < 0) {
-                piece.set(x, y, {});
+                // Outside a rounded corner lies the level's background, so
+                // it is painted rather than left see-through: an opaque
+                // sheet is copied by the game instead of blended.
+                piece.set(x, y, palette::levelBackground);
                 continue;
             }
             if (face.depth >= size) {
@@ -196,8 +199,12 @@ Canvas makeBorderSheet() {
         {out, solid, solid, out},  // top-right
         {solid, out, solid, out},  // bottom-right
     };
+    // The game takes corners from the first row only; the second repeats
+    // them, which keeps the sheet opaque.
     for (int k = 0; k < 4; ++k) {
-        sheet.paste(makePiece(corners[k]), k * size, 0);
+        Canvas corner = makePiece(corners[k]);
+        sheet.paste(corner, k * size, 0);
+        sheet.paste(corner, k * size, size);
     }
     // Each edge faces outside on one side and joins or faces the room on the
     // opposite one.
