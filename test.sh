@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
 
-ensure_packages "${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth libx11-dev libxtst-dev
+ensure_packages "${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev \
+    xvfb xauth libx11-dev libxtst-dev desktop-file-utils
 jobs="$(nproc)"
 
 run_suite() {

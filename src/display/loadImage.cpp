@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <malloc.h>
+
 #include <iostream>
 
 namespace {
@@ -30,6 +32,9 @@ Picture loadImage(const std::string& path) {
     }
     Picture converted(SDL_DisplayFormatAlpha(loaded));
     SDL_FreeSurface(loaded);
+    // The decoded copy is as large as the picture; hand its pages back to
+    // the system rather than keep them resident until some later picture.
+    malloc_trim(0);
     // Blending a pixel that hides what is under it gives the pixel itself, so
     // a picture without see-through pixels is copied instead: the same
     // result, far faster.

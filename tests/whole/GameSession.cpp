@@ -87,14 +87,21 @@ int ignoreXErrors(::Display*, XErrorEvent*) {
 GameSession::GameSession(const GameOptions& options) {
     std::string pattern = (fs::temp_directory_path() / "korvn-game-XXXXXX").string();
     directory_ = mkdtemp(pattern.data());
-    fs::create_directory(fs::path(directory_) / "data");
-    for (const std::string& name : pictureNames()) {
-        if (options.leftOut.count(name) == 0 && options.replaced.count(name) == 0) {
-            fs::copy_file(fs::path(KORVN_DATA_DIR) / name, fs::path(directory_) / "data" / name);
+    fs::path data = fs::path(directory_) / "data";
+    if (options.pictures) {
+        fs::create_directory(data);
+        for (const std::string& name : pictureNames()) {
+            bool ours = options.replaced.count(name) != 0 || options.files.count(name) != 0;
+            if (options.leftOut.count(name) == 0 && !ours) {
+                fs::copy_file(fs::path(KORVN_DATA_DIR) / name, data / name);
+            }
         }
-    }
-    for (const auto& [name, picture] : options.replaced) {
-        writePng((fs::path(directory_) / "data" / name).string(), picture);
+        for (const auto& [name, picture] : options.replaced) {
+            writePng((data / name).string(), picture);
+        }
+        for (const auto& [name, bytes] : options.files) {
+            std::ofstream((data / name).string(), std::ios::binary) << bytes;
+        }
     }
     if (options.display) {
         startServer();
@@ -171,7 +178,7 @@ void GameSession::startGame(const GameOptions& options) {
     for (const auto& [name, value] : options.environment) {
         setenv(name.c_str(), value.c_str(), 1);
     }
-    execl(KORVN_BINARY, KORVN_BINARY, static_cast<char*>(nullptr));
+    execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -301,6 +308,17 @@ bool GameSession::running() {
 std::optional<int> GameSession::waitForExit(double seconds) {
     pollUntil([this] { return !running(); }, seconds);
     return status_;
+}
+
+long GameSession::residentKiB() const {
+    std::ifstream status("/proc/" + std::to_string(game_) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
 }
 
 std::string GameSession::out() const {

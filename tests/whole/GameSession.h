@@ -25,7 +25,10 @@ struct GameOptions {
     std::set<std::string> leftOut;           // pictures not put into data/
     std::map<std::string, Canvas> replaced;  // pictures of the test's own, by file name
     std::map<std::string, std::string> environment;
-    bool display = true;  // false: the game starts with no DISPLAY at all
+    bool display = true;                       // false: the game starts with no DISPLAY at all
+    std::map<std::string, std::string> files;  // raw bytes in place of pictures, by file name
+    std::string program = KORVN_BINARY;        // what to start
+    bool pictures = true;                      // false: the working directory holds no data/ at all
 };
 
 class GameSession {
@@ -62,6 +65,8 @@ public:
     // The exit status, or nothing if the game was still running.
     std::optional<int> waitForExit(double seconds = deadline);
     bool running();
+    // The game's resident memory, from /proc.
+    long residentKiB() const;
 
     std::string out() const;
     std::string err() const;

@@ -31,6 +31,12 @@ size_t linesOf(const std::string& text) {
     return std::count(text.begin(), text.end(), '\n');
 }
 
+GameOptions withVideoFailure(const char* step) {
+    GameOptions options;
+    options.environment = {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", step}};
+    return options;
+}
+
 }  // namespace
 
 TEST(StartupTest, ShowsTheMainMenuAndEndsWithZeroWhenClosed) {
@@ -61,7 +67,9 @@ TEST(StartupTest, LeavesTheClearColourAroundASmallerMenuPicture) {
 }
 
 TEST(StartupTest, AMissingMenuPictureIsReportedOnceAndTheGameGoesOn) {
-    GameSession game({{"bg_menuMain.png"}, {}, {}, true});
+    GameOptions options;
+    options.leftOut = {"bg_menuMain.png"};
+    GameSession game(options);
     ASSERT_TRUE(game.waitForWindow());
     EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
         return shot.at(10, 10) == clearColour && shot.at(300, 300) == clearColour;
@@ -100,7 +108,9 @@ TEST(StartupTest, OtherKeysLeaveTheMenuAlone) {
 }
 
 TEST(StartupTest, WithoutADisplayItSaysSoAndEndsWithOne) {
-    GameSession game({{}, {}, {}, false});
+    GameOptions options;
+    options.display = false;
+    GameSession game(options);
     EXPECT_EQ(game.waitForExit(), 1);
     EXPECT_EQ(game.out(), "Initiating Game.\n_________________\n\n");
     EXPECT_EQ(game.err().rfind("Error: could not initialise SDL video: ", 0), 0u) << game.err();
@@ -108,8 +118,7 @@ TEST(StartupTest, WithoutADisplayItSaysSoAndEndsWithOne) {
 }
 
 TEST(StartupTest, AWindowThatCannotBeOpenedIsReportedWithSdlsReason) {
-    GameSession game(
-        {{}, {}, {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "window"}}, true});
+    GameSession game(withVideoFailure("window"));
     EXPECT_EQ(game.waitForExit(), 1);
     EXPECT_EQ(game.err(),
               "Error: could not open the 600 x 600 window: no room for a window here\n");
@@ -117,8 +126,7 @@ TEST(StartupTest, AWindowThatCannotBeOpenedIsReportedWithSdlsReason) {
 }
 
 TEST(StartupTest, AWorldSurfaceThatCannotBeMadeIsReportedWithSdlsReason) {
-    GameSession game(
-        {{}, {}, {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "world"}}, true});
+    GameSession game(withVideoFailure("world"));
     EXPECT_EQ(game.waitForExit(), 1);
     EXPECT_EQ(game.err(), "Error: could not create the 2000 x 2000 world surface: Out of memory\n");
     EXPECT_EQ(game.out(), "Initiating Game.\n_________________\n\n");

@@ -1,0 +1,200 @@
+// The real game under rough treatment: unreadable pictures, a long random
+// stream of input, and every level built and thrown away.
+#include "GameSession.h"
+#include "PictureNames.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+const Rgba clearColour = {58, 59, 49, 255};
+const Rgba levelBackground = {210, 201, 192, 255};
+
+void pause(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t found = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
+std::string firstHalfOf(const std::string& name) {
+    std::ifstream in(std::string(KORVN_DATA_DIR) + "/" + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str().substr(0, bytes.str().size() / 2);
+}
+
+bool menuOrEndScreen(const Canvas& shot) {
+    return shot.at(300, 300) == clearColour;
+}
+bool playing(const Canvas& shot) {
+    return shot.at(300, 250) == levelBackground;
+}
+
+}  // namespace
+
+// Each kind of unreadable file in place of all ten pictures: the game tells
+// which, every time it tries one, and plays on to the end screen without them.
+TEST(RobustnessTest, UnreadablePicturesAreReportedAndTheGamePlaysOn) {
+    enum Kind { missing, empty, truncated, notPng };
+    for (Kind kind : {missing, empty, truncated, notPng}) {
+        GameOptions options;
+        for (const std::string& name : pictureNames()) {
+            switch (kind) {
+                case missing:
+                    options.leftOut.insert(name);
+                    break;
+                case empty:
+                    options.files[name] = "";
+                    break;
+                case truncated:
+                    options.files[name] = firstHalfOf(name);
+                    break;
+                case notPng:
+                    options.files[name] = "GIF89a, or so it says\n";
+                    break;
+            }
+        }
+        GameSession game(options);
+        ASSERT_TRUE(game.waitForWindow()) << kind;
+        EXPECT_TRUE(game.waitForScreen(menuOrEndScreen)) << kind;
+        game.tap(XK_space);
+        EXPECT_TRUE(game.waitForScreen(playing)) << kind;
+        game.tap(XK_Escape);
+        EXPECT_TRUE(game.waitForScreen(menuOrEndScreen)) << kind;
+        game.tap(XK_space);
+        EXPECT_TRUE(game.waitForScreen(playing)) << kind;
+        game.keyDown(XK_equal);
+        EXPECT_TRUE(game.waitForScreen(menuOrEndScreen)) << kind;
+        game.keyUp(XK_equal);
+        game.close();
+
+        EXPECT_EQ(game.waitForExit(), 0) << kind;
+        EXPECT_EQ(count(game.out(), "New Level created.\n"), 12u) << kind;
+        std::string err = game.err();
+        for (const std::string& name : pictureNames()) {
+            bool ofALevel = name == "tile.png" || name == "tile2.png" || name == "coin.png" ||
+                            name == "coin_rev.png" || name == "map_info.png";
+            std::string line = "Error: Image file < data//" + name + " > could no open.\n";
+            EXPECT_EQ(count(err, line), ofALevel ? 12u : 1u) << name << ", kind " << kind;
+        }
+        // Nothing else, but that libpng itself names what is wrong inside a
+        // cut-off file, on a line of its own.
+        size_t libpng = count(err, "libpng error: ");
+        EXPECT_EQ(libpng, kind == truncated ? 65u : 0u) << kind;
+        EXPECT_EQ(count(err, "\n"), 65u + libpng) << kind;
+    }
+}
+
+// Replaced levels are let go: after all twelve levels the game holds about
+// what it held in the first one (the end screen's picture comes on top).
+TEST(RobustnessTest, TheGameDoesNotGrowFromLevelToLevel) {
+#ifdef KORVN_SANITIZED_GAME
+    GTEST_SKIP() << "the sanitizers' allocator keeps freed memory on purpose";
+#endif
+    GameSession game;
+    ASSERT_TRUE(game.waitForWindow());
+    game.tap(XK_space);
+    ASSERT_TRUE(game.waitForScreen(playing));
+    pause(1000);
+    long first = game.residentKiB();
+
+    game.keyDown(XK_equal);
+    static const Canvas end = dataPicture("bg_menuExit.png");
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return sameRegion(shot, 0, 0, end, 0, 0, 600, 600); }));
+    game.keyUp(XK_equal);
+    pause(1000);
+    long last = game.residentKiB();
+
+    RecordProperty("first_level_kib", static_cast<int>(first));
+    RecordProperty("end_screen_kib", static_cast<int>(last));
+    std::cout << "resident: " << first << " KiB in the first level, " << last
+              << " KiB on the end screen\n";
+    EXPECT_GT(first, 0);
+    EXPECT_LE(last - first, 2048);
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
+
+// About a minute of a seeded random player: keys tapped and held, clicks and
+// drags with every button, space and Escape, and "=" held through the end
+// screen and back. The game must stay up, answer the close button, and write
+// nothing to standard error.
+TEST(RobustnessTest, ARandomPlayerForAMinute) {
+    GameSession game;
+    ASSERT_TRUE(game.waitForWindow());
+    std::mt19937 random(20261215);
+    auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    const KeySym keys[] = {XK_a, XK_d, XK_w, XK_space, XK_Escape, XK_e, XK_Shift_L};
+    const KeySym holdable[] = {XK_a, XK_d, XK_w};
+    bool held[3] = {false, false, false};
+
+    auto start = std::chrono::steady_clock::now();
+    auto seconds = [&start] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    bool wentToTheEnd = false;
+    while (seconds() < 60) {
+        ASSERT_TRUE(game.running()) << "after " << seconds() << " s";
+        if (!wentToTheEnd && seconds() > 40) {
+            wentToTheEnd = true;
+            game.hold(XK_equal, 1500);
+            for (int i = 0; i < 3; ++i) {
+                game.tap(XK_space);  // back from the end screen, which sends us there again
+            }
+            continue;
+        }
+        switch (below(6)) {
+            case 0:
+                game.tap(keys[below(7)]);
+                break;
+            case 1: {
+                int k = below(3);
+                held[k] ? game.keyUp(holdable[k]) : game.keyDown(holdable[k]);
+                held[k] = !held[k];
+                break;
+            }
+            case 2:
+                game.click(static_cast<unsigned>(1 + below(5)), below(600), below(600));
+                break;
+            case 3: {
+                unsigned button = below(2) == 0 ? 1 : 3;
+                game.moveMouse(below(600), below(600));
+                game.buttonDown(button);
+                for (int step = 0; step < 5; ++step) {
+                    game.moveMouse(below(600), below(600));
+                    pause(30);
+                }
+                game.buttonUp(button);
+                break;
+            }
+            case 4:
+                game.moveMouse(below(600), below(600));
+                break;
+            default:
+                pause(100);
+                break;
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (held[k]) {
+            game.keyUp(holdable[k]);
+        }
+    }
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
+}
