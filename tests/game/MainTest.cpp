@@ -8,14 +8,6 @@
 
 namespace {
 
-const char* const startupLines =
-    "Initiating Game.\n"
-    "_________________\n\n"
-    "Display Created.\n"
-    "Input created.\n"
-    "Character created.\n"
-    "New Level created.\n";
-
 // Runs the game's main; each frame ends in a sleep of the fake clock, where
 // the script pushes what arrives before the next frame, one step a frame.
 int runMain(std::vector<std::function<void()>> script) {

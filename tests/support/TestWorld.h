@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "PictureNames.h"
+#include "GameFacts.h"
 #include "character/Character.h"
 #include "display/Display.h"
 #include "display/ImageCache.h"

@@ -1,6 +1,6 @@
 #include "GameSession.h"
 
-#include "PictureNames.h"
+#include "GameFacts.h"
 #include "Png.h"
 
 #include <X11/Xatom.h>

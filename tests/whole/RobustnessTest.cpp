@@ -1,7 +1,7 @@
 // The real game under rough treatment: unreadable pictures, a long random
 // stream of input, and every level built and thrown away.
 #include "GameSession.h"
-#include "PictureNames.h"
+#include "GameFacts.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

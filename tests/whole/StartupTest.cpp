@@ -1,5 +1,6 @@
 // The game as a person starts it: the window, the menu, the console lines,
 // closing it, and what happens when the display cannot be had.
+#include "GameFacts.h"
 #include "GameSession.h"
 
 #include <X11/keysym.h>
@@ -8,14 +9,6 @@
 namespace {
 
 const Rgba clearColour = {58, 59, 49, 255};
-
-const char* const startupLines =
-    "Initiating Game.\n"
-    "_________________\n\n"
-    "Display Created.\n"
-    "Input created.\n"
-    "Character created.\n"
-    "New Level created.\n";
 
 bool showsMainMenu(const Canvas& shot) {
     static const Canvas menu = dataPicture("bg_menuMain.png");

@@ -111,38 +111,44 @@ void drawRules(Canvas& menu, const Font& font, const MenuPictures& pictures, int
     drawRule(menu, font, y + 68, nullptr, "empty a level to reach a larger one.");
 }
 
+// The texts of a menu that shows the controls: its title, a line under the
+// title, the card's heading and what the space bar does.
+struct ControlsMenu {
+    const char* title;
+    const char* subtitle;
+    const char* heading;
+    const char* prompt;
+};
+
+Canvas controlsMenu(const Font& font, const MenuPictures& pictures, const ControlsMenu& texts) {
+    Canvas menu = background();
+    drawTitle(menu, font, texts.title, 22);
+    font.drawCentred(menu, windowSize / 2, 96, texts.subtitle, palette::dimCream, 2);
+    drawCard(menu, 128, 394);
+    font.draw(menu, 52, 146, texts.heading, palette::cardInk, 3);
+    int y = drawControls(menu, font, 188);
+    drawRules(menu, font, pictures, y + 22);
+    font.drawCentred(menu, windowSize / 2 + 2, 544 + 3, texts.prompt, palette::goldDark, 3);
+    font.drawCentred(menu, windowSize / 2, 544, texts.prompt, palette::goldLight, 3);
+    return menu;
+}
+
 }  // namespace
 
 Canvas makeMainMenu(const Font& font, const MenuPictures& pictures) {
-    Canvas menu = background();
+    Canvas menu = controlsMenu(
+        font, pictures,
+        {"k o r v ' n", "a sausage in a world that turns", "how to play", "press space to play"});
+    // Two sausages look at the title from either side.
     menu.draw(cellOf(pictures.player, 0, 0), 14, 10, 2);
     menu.draw(cellOf(pictures.player, 2, 1), 496, 10, 2);
-    drawTitle(menu, font, "k o r v ' n", 22);
-    font.drawCentred(menu, windowSize / 2, 96, "a sausage in a world that turns", palette::dimCream,
-                     2);
-    drawCard(menu, 128, 394);
-    font.draw(menu, 52, 146, "how to play", palette::cardInk, 3);
-    int y = drawControls(menu, font, 188);
-    drawRules(menu, font, pictures, y + 22);
-    font.drawCentred(menu, windowSize / 2 + 2, 544 + 3, "press space to play", palette::goldDark,
-                     3);
-    font.drawCentred(menu, windowSize / 2, 544, "press space to play", palette::goldLight, 3);
     return menu;
 }
 
 Canvas makePauseMenu(const Font& font, const MenuPictures& pictures) {
-    Canvas menu = background();
-    drawTitle(menu, font, "paused", 22);
-    font.drawCentred(menu, windowSize / 2, 96, "the level waits as you left it", palette::dimCream,
-                     2);
-    drawCard(menu, 128, 394);
-    font.draw(menu, 52, 146, "controls", palette::cardInk, 3);
-    int y = drawControls(menu, font, 188);
-    drawRules(menu, font, pictures, y + 22);
-    font.drawCentred(menu, windowSize / 2 + 2, 544 + 3, "press space to go on", palette::goldDark,
-                     3);
-    font.drawCentred(menu, windowSize / 2, 544, "press space to go on", palette::goldLight, 3);
-    return menu;
+    return controlsMenu(
+        font, pictures,
+        {"paused", "the level waits as you left it", "controls", "press space to go on"});
 }
 
 Canvas makeExitMenu(const Font& font, const MenuPictures& pictures) {

@@ -1,4 +1,4 @@
-#include "PictureNames.h"
+#include "GameFacts.h"
 
 const std::vector<std::string>& pictureNames() {
     static const std::vector<std::string> names = {
@@ -7,3 +7,11 @@ const std::vector<std::string>& pictureNames() {
     };
     return names;
 }
+
+const char* const startupLines =
+    "Initiating Game.\n"
+    "_________________\n\n"
+    "Display Created.\n"
+    "Input created.\n"
+    "Character created.\n"
+    "New Level created.\n";
