@@ -1,0 +1,28 @@
+// ./play.sh as a person runs it: the game comes up from the project's root.
+#include "GameSession.h"
+
+#include <gtest/gtest.h>
+
+TEST(PlayScriptTest, StartsTheGameWithItsMainMenu) {
+    GameOptions options;
+    options.program = KORVN_SOURCE_DIR "/play.sh";
+    options.pictures = false;  // it finds them under the project's root
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow());
+    static const Canvas menu = dataPicture("bg_menuMain.png");
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return sameRegion(shot, 0, 0, menu, 0, 0, 600, 600); }));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
+}
+
+TEST(PlayScriptTest, WithoutADisplaySaysSoAndFails) {
+    GameOptions options;
+    options.program = KORVN_SOURCE_DIR "/play.sh";
+    options.display = false;
+    GameSession game(options);
+    EXPECT_EQ(game.waitForExit(), 1);
+    EXPECT_NE(game.err().find("needs a graphical display"), std::string::npos) << game.err();
+    EXPECT_EQ(game.out(), "");
+}
