@@ -11,8 +11,9 @@ namespace {
 bool everyPixelOpaque(SDL_Surface* picture) {
     const SDL_PixelFormat* format = picture->format;
     for (int y = 0; y < picture->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(
-            static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                            static_cast<ptrdiff_t>(y) * picture->pitch);
         for (int x = 0; x < picture->w; ++x) {
             if ((row[x] & format->Amask) != format->Amask) {
                 return false;
