@@ -289,10 +289,6 @@ bool GameSession::waitForScreen(const std::function<bool(const Canvas&)>& test, 
     return pollUntil([&] { return window_ != 0 && test(screenshot()); }, seconds);
 }
 
-bool GameSession::waitForOutput(const std::string& text, double seconds) {
-    return pollUntil([&] { return out().find(text) != std::string::npos; }, seconds);
-}
-
 bool GameSession::running() {
     if (status_ || game_ <= 0) {
         return false;
@@ -368,4 +364,13 @@ std::array<int, 4> boundsOf(const Canvas& shot, Rgba colour) {
 
 Canvas dataPicture(const std::string& name) {
     return readPng(std::string(KORVN_DATA_DIR) + "/" + name).value_or(Canvas(0, 0));
+}
+
+bool showsPicture(const Canvas& shot, const std::string& name) {
+    static std::map<std::string, Canvas> pictures;
+    auto found = pictures.find(name);
+    if (found == pictures.end()) {
+        found = pictures.emplace(name, dataPicture(name)).first;
+    }
+    return sameRegion(shot, 0, 0, found->second, 0, 0, 600, 600);
 }

@@ -61,7 +61,6 @@ public:
     Canvas screenshot();
     // Polls screenshots until one satisfies the test.
     bool waitForScreen(const std::function<bool(const Canvas&)>& test, double seconds = deadline);
-    bool waitForOutput(const std::string& text, double seconds = deadline);
     // The exit status, or nothing if the game was still running.
     std::optional<int> waitForExit(double seconds = deadline);
     bool running();
@@ -94,3 +93,5 @@ bool sameRegion(const Canvas& shot, int x, int y, const Canvas& picture, int px,
 std::array<int, 4> boundsOf(const Canvas& shot, Rgba colour);
 // Reads one of the committed pictures.
 Canvas dataPicture(const std::string& name);
+// The window shows the whole of one of the committed 600 x 600 pictures.
+bool showsPicture(const Canvas& shot, const std::string& name);

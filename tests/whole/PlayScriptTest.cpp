@@ -9,9 +9,8 @@ TEST(PlayScriptTest, StartsTheGameWithItsMainMenu) {
     options.pictures = false;  // it finds them under the project's root
     GameSession game(options);
     ASSERT_TRUE(game.waitForWindow());
-    static const Canvas menu = dataPicture("bg_menuMain.png");
     EXPECT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return sameRegion(shot, 0, 0, menu, 0, 0, 600, 600); }));
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_EQ(game.err(), "");

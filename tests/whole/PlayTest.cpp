@@ -52,14 +52,6 @@ int leftWallEnd(const Canvas& shot) {
     return 600;
 }
 
-bool showsPicture(const Canvas& shot, const char* name) {
-    static std::map<std::string, Canvas> pictures;
-    if (pictures.count(name) == 0) {
-        pictures.emplace(name, dataPicture(name));
-    }
-    return sameRegion(shot, 0, 0, pictures.at(name), 0, 0, 600, 600);
-}
-
 bool modeMarkIs(const Canvas& shot, int sourceX) {
     static const Canvas info = dataPicture("map_info.png");
     return sameRegion(shot, 160, 540, info, sourceX, 0, 22, 21);

@@ -1,7 +1,7 @@
 // The real game under rough treatment: unreadable pictures, a long random
 // stream of input, and every level built and thrown away.
-#include "GameSession.h"
 #include "GameFacts.h"
+#include "GameSession.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -112,9 +112,8 @@ TEST(RobustnessTest, TheGameDoesNotGrowFromLevelToLevel) {
     long first = game.residentKiB();
 
     game.keyDown(XK_equal);
-    static const Canvas end = dataPicture("bg_menuExit.png");
     ASSERT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return sameRegion(shot, 0, 0, end, 0, 0, 600, 600); }));
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));
     game.keyUp(XK_equal);
     pause(1000);
     long last = game.residentKiB();

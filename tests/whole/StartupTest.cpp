@@ -11,8 +11,7 @@ namespace {
 const Rgba clearColour = {58, 59, 49, 255};
 
 bool showsMainMenu(const Canvas& shot) {
-    static const Canvas menu = dataPicture("bg_menuMain.png");
-    return sameRegion(shot, 0, 0, menu, 0, 0, 600, 600);
+    return showsPicture(shot, "bg_menuMain.png");
 }
 
 // During play the middle of the window shows the level's background.
