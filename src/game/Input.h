@@ -18,6 +18,7 @@ struct Input {
     bool walkingLeft = false;
     bool walkingRight = false;
 
+    // Also tells SDL to drop the events that the game never reads.
     Input();
 
     // The key symbol of a key event, read as a plain number: an event pushed
@@ -28,4 +29,7 @@ struct Input {
     void setKey(int symbol, bool held);
     bool keyHeld(int symbol) const;
     void releaseAllKeys();
+
+private:
+    static void ignoreUnreadEvents();
 };

@@ -99,6 +99,23 @@ TEST_F(MenuFrameTest, TakesOneEventPerFrameInTheQueuesOrder) {
     EXPECT_EQ(world.game.state, GamePlay);
 }
 
+TEST_F(MenuFrameTest, MovingTheMouseNeverHoldsUpTheSpaceBarOrTheCloseRequest) {
+    for (int i = 0; i < 500; ++i) {
+        SDL_WarpMouse(static_cast<Uint16>(300 + i % 2), 300);
+    }
+    pushKey(SDLK_SPACE, true);
+    runMenuFrame(&world.game);
+    EXPECT_EQ(world.game.state, GamePlay);
+
+    world.game.state = MenuPause;
+    for (int i = 0; i < 500; ++i) {
+        SDL_WarpMouse(static_cast<Uint16>(300 + i % 2), 300);
+    }
+    pushQuit();
+    runMenuFrame(&world.game);
+    EXPECT_EQ(world.game.state, Quit);
+}
+
 TEST_F(MenuFrameTest, PutsTheCameraBackAtTheCorner) {
     world.display->camera.x = 123;
     world.display->camera.y = -45;

@@ -202,14 +202,49 @@ TEST_F(GameplayInputTest, EditingOnTheBorderOrUpsideDownChangesNothingButTheButt
 }
 
 TEST_F(GameplayInputTest, TakesOneEventPerCallInTheQueuesOrder) {
-    SDL_Event motion = {};
-    motion.type = SDL_MOUSEMOTION;
-    SDL_PushEvent(&motion);
     pushKey(SDLK_d, true);
+    pushMouseButton(SDL_BUTTON_RIGHT, true);
+    pushKey(SDLK_d, false);
+    handle();
+    EXPECT_EQ(character().velocityX, 300);
+    EXPECT_FALSE(input().mouseHeld);
+    handle();
+    EXPECT_TRUE(input().mouseHeld);
+    EXPECT_EQ(character().velocityX, 300);
+    handle();
+    EXPECT_EQ(character().velocityX, 0);
+}
+
+// SDL's queue holds 128 events; a moving mouse sends hundreds a second.
+TEST_F(GameplayInputTest, MovingTheMouseNeverHoldsUpOrDropsAKeyAButtonOrTheCloseRequest) {
+    auto moveTheMouse = [] {
+        for (int i = 0; i < 500; ++i) {
+            SDL_WarpMouse(static_cast<Uint16>(100 + i % 2), 200);
+        }
+    };
+    moveTheMouse();
+    pushKey(SDLK_d, true);
+    moveTheMouse();
+    handle();
+    EXPECT_EQ(character().velocityX, 300);
+
+    moveTheMouse();
+    pushKey(SDLK_d, false);
+    moveTheMouse();
+    pushMouseButton(SDL_BUTTON_RIGHT, true);
+    moveTheMouse();
     handle();
     EXPECT_EQ(character().velocityX, 0);
     handle();
-    EXPECT_EQ(character().velocityX, 300);
+    EXPECT_TRUE(input().mouseHeld);
+
+    moveTheMouse();
+    pushQuit();
+    handle();
+    EXPECT_EQ(world.game.state, Quit);
+    int x = 0;
+    SDL_GetMouseState(&x, nullptr);
+    EXPECT_EQ(x, 101);  // the pointer itself is still followed
 }
 
 TEST_F(GameplayInputTest, ClosingTheWindowQuits) {

@@ -235,6 +235,12 @@ void GameSession::moveMouse(int x, int y) {
     sync();
 }
 
+void GameSession::moveMouseBurst(int count, int x, int y) {
+    for (int i = 0; i < count; ++i) {
+        moveMouse(x + i % 2, y);
+    }
+}
+
 void GameSession::buttonDown(unsigned button) {
     XTestFakeButtonEvent(x_, button, True, CurrentTime);
     sync();

@@ -51,6 +51,9 @@ public:
     void hold(KeySym key, int milliseconds);
     // Window pixels.
     void moveMouse(int x, int y);
+    // Many pointer moves at once, back and forth by a pixel around (x, y),
+    // as a mouse in motion sends them.
+    void moveMouseBurst(int count, int x, int y);
     void buttonDown(unsigned button);
     void buttonUp(unsigned button);
     void click(unsigned button, int x, int y);

@@ -6,6 +6,9 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 const Rgba clearColour = {58, 59, 49, 255};
@@ -97,6 +100,36 @@ TEST(StartupTest, OtherKeysLeaveTheMenuAlone) {
     EXPECT_TRUE(showsMainMenu(game.screenshot()));
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
+}
+
+// SDL's queue holds 128 events, and a moving mouse sends hundreds a second.
+TEST(StartupTest, APressAfterABurstOfPointerMovesIsNotLost) {
+    GameSession game;
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen(showsMainMenu));
+    game.moveMouseBurst(400, 300, 300);
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen(showsPlay));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
+
+TEST(StartupTest, TheCloseRequestDuringAStreamOfPointerMovesEndsTheGame) {
+    GameSession game;
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen(showsMainMenu));
+    // A burst, then about 125 moves a second (the slowest mice, and still
+    // more than the game's 62 frames a second), the close request amid them.
+    game.moveMouseBurst(200, 300, 300);
+    for (int i = 0; i < 300 && game.running(); ++i) {
+        game.moveMouse(200 + i % 200, 300);
+        if (i == 100) {
+            game.close();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(8));
+    }
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
 }
 
 TEST(StartupTest, WithoutADisplayItSaysSoAndEndsWithOne) {
