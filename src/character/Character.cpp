@@ -6,6 +6,9 @@
 #include "game/Game.h"
 #include "level/Level.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -16,6 +19,8 @@ int32_t animationTick = 0;
 constexpr int32_t animationStep = 100;  // frames advance after more than this
 constexpr int32_t decayStep = 16;       // decay steps come after more than this
 constexpr int32_t probeDepth = 5;       // how far below the feet the ground is felt
+// Half a cell: a box of 45 pixels cannot pass a 50-pixel tile in one step.
+constexpr double longestStep = 25.0;
 
 int32_t truncated(float value) {
     return static_cast<int32_t>(value);
@@ -81,23 +86,56 @@ void Character::move(float elapsedSeconds, Game* game) {
         motion = 1;
         facing = velocityX > 0 ? 2 : 1;
     }
+    // Only where a step ends is tested, so a long frame (a stall, a slow
+    // machine) is cut into steps too short to pass a tile.
+    Level& level = *game->level;
+    int32_t slices = slicesFor(elapsedSeconds);
+    float slice = slices == 1 ? elapsedSeconds
+                              : static_cast<float>(static_cast<double>(elapsedSeconds) / slices);
+    for (int32_t i = 0; i < slices; ++i) {
+        step(slice, level);
+    }
+}
 
+int32_t Character::slicesFor(float elapsedSeconds) const {
+    double fastest = std::max(std::abs(velocityX), std::abs(velocityY));
+    double distance = fastest * std::abs(static_cast<double>(elapsedSeconds));
+    return std::max(1, static_cast<int32_t>(std::ceil(distance / longestStep)));
+}
+
+void Character::step(float elapsedSeconds, Level& level) {
     double dx = velocityX * static_cast<double>(elapsedSeconds);
     float newX = static_cast<float>(x + dx);
     x = newX;
-    if (game->level->collides(truncated(newX), truncated(y), width, height)) {
+    if (level.collides(truncated(newX), truncated(y), width, height)) {
         x = static_cast<float>(newX - dx);
     }
 
     int32_t ix = truncated(x);
     double dy = velocityY * static_cast<double>(elapsedSeconds);
+    float oldY = y;
     float newY = static_cast<float>(y + dy);
     y = newY;
-    if (game->level->collides(ix, truncated(newY), width, height)) {
-        y = static_cast<float>(newY - dy);
+    if (level.collides(ix, truncated(newY), width, height)) {
+        y = restAgainstTile(level, ix, oldY, newY);
     }
 
-    game->level->collectCoins(ix, truncated(y), width, height);
+    level.collectCoins(ix, truncated(y), width, height);
+}
+
+// A refused vertical step still goes as far as the box stays clear, so the
+// figure lands on the tile it met rather than hovering up to a step above
+// it, out of reach of the take-off probe.
+float Character::restAgainstTile(const Level& level, int32_t ix, float oldY, float newY) const {
+    int32_t end = truncated(newY);
+    int32_t start = truncated(oldY);
+    int32_t back = end < start ? 1 : -1;  // from the refused end toward the start
+    for (int32_t p = end + back; p * back < start * back; p += back) {
+        if (!level.collides(ix, p, width, height)) {
+            return static_cast<float>(p);
+        }
+    }
+    return oldY;
 }
 
 bool Character::supported(Game* game) const {

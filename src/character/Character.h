@@ -8,6 +8,7 @@
 
 struct Display;
 struct Game;
+struct Level;
 
 struct Character {
     Display* display;
@@ -40,7 +41,8 @@ struct Character {
     void draw();
 
     // Moves by the velocities over the elapsed time, one axis after the
-    // other, taking back a step that runs into a tile.
+    // other. A sideways step into a tile is taken back; a step up or down
+    // ends against the tile it met.
     void move(float elapsedSeconds, Game* game);
     // Called while the jump key is held: takes off from the ground, weakens
     // the climb while the jump lasts and ends it after jumpDuration.
@@ -49,4 +51,7 @@ struct Character {
 private:
     void drawSheetCell(int32_t sheetRow, int32_t sheetFrame);
     bool supported(Game* game) const;
+    int32_t slicesFor(float elapsedSeconds) const;
+    void step(float elapsedSeconds, Level& level);
+    float restAgainstTile(const Level& level, int32_t ix, float oldY, float newY) const;
 };

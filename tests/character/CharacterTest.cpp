@@ -105,11 +105,40 @@ TEST_F(CharacterTest, ComesToRestOnTheFloor) {
     EXPECT_FALSE(level().collides(100, static_cast<int>(character().y), 45, 45));
 }
 
-TEST_F(CharacterTest, ALongFrameCanCarryItPastASingleTile) {
-    level().tiles[5][2] = 1;
-    at(100, 100);
-    move(1.0f);  // 300 pixels down, to a free place below the tile
-    EXPECT_EQ(character().y, 400.0f);
+// Only where a step ends is tested against the tiles, so a long frame must
+// not become one long step: it would carry the figure through a tile.
+TEST_F(CharacterTest, ALongFrameStopsOnTheTileInItsWay) {
+    level().tiles[5][2] = 1;  // world y 250 to 299
+    for (float seconds : {0.5f, 1.0f, 2.0f, 60.0f}) {
+        at(100, 100);
+        character().velocityY = 300;
+        move(seconds);
+        EXPECT_EQ(static_cast<int>(character().y), 204) << seconds << " s";  // feet on the tile
+    }
+}
+
+TEST_F(CharacterTest, ALongFrameUpwardsStopsUnderTheTileInItsWay) {
+    level().tiles[2][2] = 1;  // world y 100 to 149
+    at(100, 400);
+    character().velocityY = -700;
+    move(2.0f);
+    EXPECT_EQ(static_cast<int>(character().y), 150);
+}
+
+// A refused step must not leave the figure hovering above the floor, out of
+// reach of the take-off probe five pixels under its feet.
+TEST_F(CharacterTest, ARefusedStepDownEndsOnTheFloorWhateverTheStep) {
+    buildFloorAtRow10();  // top at world y 500
+    for (float seconds : {0.016f, 0.020f, 0.033f, 0.050f}) {
+        for (float start : {440.0f, 443.3f, 446.9f, 449.5f, 453.2f}) {
+            at(100, start);
+            character().velocityY = 300;
+            for (int i = 0; i < 10; ++i) {
+                move(seconds);
+            }
+            EXPECT_EQ(static_cast<int>(character().y), 454) << seconds << " s from " << start;
+        }
+    }
 }
 
 TEST_F(CharacterTest, AStandingCharacterThatFallsBecomesALeftFacingWalker) {
