@@ -26,6 +26,10 @@ void applyMenuEvent(Game* game, const SDL_Event& event) {
         game->state = Quit;
     } else if (event.type == SDL_KEYDOWN && Input::symbolOf(event) == SDLK_SPACE) {
         game->state = GamePlay;
+    } else if (event.type == SDL_MOUSEBUTTONUP) {
+        // A button held into the pause and let go there ends its editing:
+        // play must not go on building under the pointer.
+        game->input->mouseHeld = false;
     }
 }
 
@@ -33,7 +37,11 @@ void applyMenuEvent(Game* game, const SDL_Event& event) {
 
 void runMenuFrame(Game* game) {
     Display& display = *game->display;
-    game->timer->startFrame();
+    Timer& timer = *game->timer;
+    timer.startFrame();
+    // Play's clock stands still in the menus, so the time spent there never
+    // reaches the figure: the first frame of play moves it by one frame.
+    timer.lastTicks = timer.frameStart;
     if (SDL_PollEvent(&game->input->event) != 0) {
         applyMenuEvent(game, game->input->event);
     }
@@ -43,7 +51,7 @@ void runMenuFrame(Game* game) {
     display.camera.y = 0;
     display.copyCameraToScreen();
     display.flip();
-    game->timer->pace();
+    timer.pace();
 }
 
 void drawMenuBackground(Game* game) {

@@ -61,6 +61,15 @@ void pause(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+// The same scene around the figure, which itself keeps walking on the spot.
+bool sameScene(const Canvas& a, const Canvas& b) {
+    Canvas left = a;
+    Canvas right = b;
+    left.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
+    right.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
+    return left.pixels == right.pixels;
+}
+
 class PlayTest : public testing::Test {
 protected:
     GameSession game;
@@ -87,10 +96,8 @@ protected:
     bool settled() {
         Canvas last(0, 0);
         return game.waitForScreen([&](const Canvas& shot) {
-            Canvas scene = shot;
-            scene.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
-            bool still = last.width == 600 && scene.pixels == last.pixels && figureNearMiddle(shot);
-            last = scene;
+            bool still = last.width == 600 && sameScene(shot, last) && figureNearMiddle(shot);
+            last = shot;
             pause(150);
             return still;
         });
@@ -200,6 +207,65 @@ TEST_F(PlayTest, EscapePausesAndSpaceGoesOn) {
         [](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
     game.tap(XK_space);
     EXPECT_TRUE(game.waitForScreen(figureNearMiddle));
+}
+
+// SDL's queue holds 128 events, and a moving mouse sends hundreds a second:
+// neither the walking key's press nor its release may be lost behind them.
+TEST_F(PlayTest, AWalkingKeyIsHeldAndLetGoThroughABurstOfPointerMoves) {
+    int start = leftWallEnd(game.screenshot());
+    game.moveMouseBurst(400, 300, 300);
+    game.keyDown(XK_d);
+    pause(300);
+    game.moveMouseBurst(400, 300, 300);
+    game.keyUp(XK_d);
+    ASSERT_TRUE(settled());
+    int stopped = leftWallEnd(game.screenshot());
+    EXPECT_LT(stopped, start);  // it walked
+    EXPECT_GT(stopped, 0);      // and stopped short of the right wall, the left still in view
+}
+
+// The figure stands on a built tile (built upright above it, then the
+// level turned so that it falls onto it) through pauses of several lengths.
+TEST_F(PlayTest, APauseLeavesTheFigureOnItsPlatform) {
+    auto [x, y, w, h] = figure(game.screenshot());
+    const int column = x + w / 2;
+    const int rowAbove = y - 130;  // three cells above the figure's
+    game.click(leftButton, column, rowAbove);
+    ASSERT_TRUE(game.waitForScreen(
+        [&](const Canvas& shot) { return shot.at(column, rowAbove) != levelBackground; }));
+    game.tap(XK_space);
+    ASSERT_TRUE(game.waitForScreen([](const Canvas& shot) { return modeMarkIs(shot, 25); }));
+    ASSERT_TRUE(settled());
+    Canvas before = game.screenshot();
+
+    for (int milliseconds : {400, 700, 1500}) {
+        game.tap(XK_Escape);
+        ASSERT_TRUE(game.waitForScreen(
+            [](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
+        pause(milliseconds);
+        game.tap(XK_space);
+        ASSERT_TRUE(settled());
+        EXPECT_TRUE(sameScene(game.screenshot(), before)) << "after a pause of " << milliseconds;
+    }
+}
+
+// The pause menu takes the release of a button held into it.
+TEST_F(PlayTest, AButtonLetGoInThePauseMenuEditsNothingAfterIt) {
+    const int built[2] = {525, 220};  // as in the click test: an empty even column
+    const int later[2] = {425, 220};
+    game.moveMouse(built[0], built[1]);
+    game.buttonDown(leftButton);
+    ASSERT_TRUE(game.waitForScreen(
+        [&](const Canvas& shot) { return shot.at(built[0], built[1]) != levelBackground; }));
+    game.tap(XK_Escape);
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
+    game.buttonUp(leftButton);
+    game.moveMouse(later[0], later[1]);
+    pause(100);
+    game.tap(XK_space);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(game.screenshot().at(later[0], later[1]), levelBackground);
 }
 
 TEST_F(PlayTest, HoldingEqualsRunsThroughEveryLevelToTheEnd) {
