@@ -5,16 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
 
-ensure_packages "${GAME_PACKAGES[@]}" libgtest-dev libgmock-dev \
-    xvfb xauth libx11-dev libxtst-dev desktop-file-utils
+ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs="$(nproc)"
 
 run_suite() {
     local dir=$1
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$dir" "$@" >/dev/null
-    fi
+    cmake -S . -B "$dir" -DKORVN_TESTS=ON "$@" >/dev/null
     cmake --build "$dir" -j "$jobs"
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
 }

@@ -2,7 +2,7 @@
 // frame pays whatever the level holds: clearing the 2000 x 2000 world and
 // the window, copying the camera's 600 x 600 and laying the HUD panel.
 //
-//   build/bench/frameBench
+//   ./bench.sh
 //
 // Runs under SDL's dummy driver from the project root, with a 32-bit
 // window surface standing in for the X window's.

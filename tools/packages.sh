@@ -1,4 +1,5 @@
-# Sourced by play.sh and test.sh: installs the Debian packages they need.
+# Sourced by the scripts at the project's root: installs the Debian
+# packages they need.
 #
 #   ensure_packages NAME...
 #
@@ -30,5 +31,9 @@ ensure_packages() {
     fi
 }
 
-# What building and running the game needs.
-GAME_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev libpng-dev)
+# What building and running the game needs, and nothing more.
+GAME_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev)
+# The tests and the artwork tool they repaint data/ with.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libpng-dev xvfb xauth libx11-dev libxtst-dev
+    desktop-file-utils)
+BENCH_PACKAGES=(libbenchmark-dev)

@@ -4,10 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
+source tools/build.sh
 ensure_packages "${GAME_PACKAGES[@]}" xvfb xdotool imagemagick
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target korvn -j "$(nproc)" >/dev/null
+configure_game build
+build_game build
 
 exec 3< <(Xvfb -displayfd 1 -screen 0 800x700x24 -nolisten tcp 2>/dev/null)
 server=$!
