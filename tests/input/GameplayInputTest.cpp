@@ -295,12 +295,12 @@ TEST_F(GameplayInputTest, HoldingEqualsGrowsTheLevelsToTheEndScreen) {
     CapturedOutput output;
     pushKey(SDLK_EQUALS, true);
     std::vector<std::pair<int, int>> sizes;
-    while (world.game.state == GamePlay) {
+    for (int i = 0; i < 50 && world.game.state == GamePlay; ++i) {
         sizes.emplace_back(level().rows, level().cols);
         level().coins[2][1] = 1;  // not emptied: "=" alone moves on
         handle();
     }
-    EXPECT_EQ(world.game.state, MenuExit);
+    ASSERT_EQ(world.game.state, MenuExit) << "50 frames of \"=\" did not reach the end screen";
     std::vector<std::pair<int, int>> expected;
     for (int rows = 13; rows <= 23; ++rows) {
         expected.emplace_back(rows, rows + 3);

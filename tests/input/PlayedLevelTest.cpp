@@ -49,9 +49,10 @@ TEST_F(PlayedLevelTest, TheFigureTakesEveryCoinUpsideDownAndReachesTheNextLevel)
 
     ASSERT_TRUE(settle());
     pushKey(SDLK_d, true);
-    while (character().x < 250) {  // walk into column 5
+    for (int i = 0; i < 200 && character().x < 250; ++i) {  // walk into column 5
         frame();
     }
+    ASSERT_GE(character().x, 250) << "the figure never walked into column 5";
     pushKey(SDLK_d, false);
     frame();
     ASSERT_LE(static_cast<int>(character().x) + 45, 299);

@@ -1,9 +1,6 @@
 #include "TestWorld.h"
-#include "level/Random.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -110,17 +107,8 @@ TEST_F(InversionTest, ScatteringClearsBothCoinLayersFirst) {
     EXPECT_EQ(level().coinsBackup.cells, level().coins.cells);
 }
 
-namespace {
-
-unsigned seed = 0;
-void seedInTurn() {
-    std::srand(++seed);
-}
-
-}  // namespace
-
 TEST_F(InversionTest, ScatteredCoinsLieOnlyOnOddInnerColumnsBelowRowOne) {
-    useRandom(seedInTurn, std::rand);
+    SeededInTurn random;
     for (auto [rows, cols] : {std::pair{12, 15}, std::pair{13, 16}, std::pair{23, 26}}) {
         Level& scattered = world.useLevel(rows, cols);
         for (int run = 0; run < 200; ++run) {
@@ -138,5 +126,4 @@ TEST_F(InversionTest, ScatteredCoinsLieOnlyOnOddInnerColumnsBelowRowOne) {
             }
         }
     }
-    useLibraryRandom();
 }

@@ -119,6 +119,24 @@ ScriptedRandom::~ScriptedRandom() {
     useLibraryRandom();
 }
 
+unsigned SeededInTurn::seed = 0;
+
+namespace {
+
+void seedInTurn() {
+    std::srand(++SeededInTurn::seed);
+}
+
+}  // namespace
+
+SeededInTurn::SeededInTurn() {
+    useRandom(seedInTurn, std::rand);
+}
+
+SeededInTurn::~SeededInTurn() {
+    useLibraryRandom();
+}
+
 // ---------------------------------------------------------------------------
 
 TestWorld::TestWorld() {
@@ -222,7 +240,4 @@ void pushQuit() {
 
 void warpMouse(int x, int y) {
     SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y));
-    SDL_Event motion;
-    while (SDL_PeepEvents(&motion, 1, SDL_GETEVENT, SDL_MOUSEMOTIONMASK) > 0) {
-    }
 }

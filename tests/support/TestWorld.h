@@ -83,6 +83,15 @@ struct ScriptedRandom {
     ~ScriptedRandom();
 };
 
+// The library's generator, seeded afresh in turn by each scattering (1, 2,
+// 3, ...), so that many scatterings differ within one second.
+struct SeededInTurn {
+    static unsigned seed;
+
+    SeededInTurn();
+    ~SeededInTurn();
+};
+
 // The game's objects as the game's main builds them, under the dummy
 // driver, in a working directory with the real pictures.
 struct TestWorld {
@@ -116,5 +125,5 @@ bool showsPicture(SDL_Surface* surface, int x, int y, SDL_Surface* picture, int 
 void pushKey(int symbol, bool down);
 void pushMouseButton(Uint8 button, bool down);
 void pushQuit();
-// Moves the mouse without leaving the motion event in the queue.
+// Moves the mouse; like every motion event, SDL drops the one this makes.
 void warpMouse(int x, int y);

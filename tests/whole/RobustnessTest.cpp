@@ -90,11 +90,9 @@ TEST(RobustnessTest, UnreadablePicturesAreReportedAndTheGamePlaysOn) {
             std::string line = "Error: Image file < data//" + name + " > could no open.\n";
             EXPECT_EQ(count(err, line), ofALevel ? 12u : 1u) << name << ", kind " << kind;
         }
-        // Nothing else, but that libpng itself names what is wrong inside a
-        // cut-off file, on a line of its own.
-        size_t libpng = count(err, "libpng error: ");
-        EXPECT_EQ(libpng, kind == truncated ? 65u : 0u) << kind;
-        EXPECT_EQ(count(err, "\n"), 65u + libpng) << kind;
+        // No other line of the game's own; the libraries may add theirs
+        // (libpng names what is wrong inside a cut-off file).
+        EXPECT_EQ(count("\n" + err, "\nError: "), 65u) << kind;
     }
 }
 
