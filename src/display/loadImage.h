@@ -3,8 +3,14 @@
 
 #include "display/Picture.h"
 
+#include <cstdint>
 #include <string>
 
-// Needs the video mode to be set. A file that cannot be read is reported on
-// standard error and gives an empty picture.
+// No picture the game draws is larger than its 2000 x 2000 world.
+constexpr uint32_t largestPicture = 2000;
+
+// Needs the video mode to be set. Only a regular PNG file of at most
+// largestPicture pixels each way is read. A file that cannot be read,
+// decoded or converted is reported on standard error and gives an empty
+// picture.
 Picture loadImage(const std::string& path);

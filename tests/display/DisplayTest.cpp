@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -138,6 +143,39 @@ TEST_F(DisplayTest, LoadImageReportsEveryUnreadableFileWithItsPath) {
 
     for (const char* path :
          {"data//missing.png", "data//empty.png", "data//truncated.png", "data//text.png"}) {
+        CapturedOutput output;
+        EXPECT_EQ(loadImage(path), nullptr) << path;
+        EXPECT_EQ(output.err(), std::string("Error: Image file < ") + path + " > could no open.\n");
+    }
+}
+
+// The world is 2000 x 2000; nothing larger is decoded.
+TEST_F(DisplayTest, LoadImageRefusesAPictureLargerThanTheWorldEitherWay) {
+    WorkingDirectory dir;
+    CapturedOutput quiet;
+    Display display;
+    struct Case {
+        int width, height;
+        bool loads;
+    };
+    for (const Case& c : {Case{2000, 2000, true}, Case{2001, 1, false}, Case{1, 2001, false}}) {
+        dir.writePicture("sized.png", Canvas(c.width, c.height, {10, 20, 30, 255}));
+        CapturedOutput output;
+        Picture picture = loadImage("data//sized.png");
+        EXPECT_EQ(picture != nullptr, c.loads) << c.width << " x " << c.height;
+        EXPECT_EQ(output.err(),
+                  c.loads ? "" : "Error: Image file < data//sized.png > could no open.\n");
+    }
+}
+
+// Opening a named pipe would wait for a writer that never comes.
+TEST_F(DisplayTest, LoadImageReadsOnlyRegularFiles) {
+    WorkingDirectory dir;
+    CapturedOutput quiet;
+    Display display;
+    ASSERT_EQ(mkfifo("data/pipe.png", 0644), 0);
+    fs::create_directory("data/folder.png");
+    for (const char* path : {"data//pipe.png", "data//folder.png", "/dev/zero"}) {
         CapturedOutput output;
         EXPECT_EQ(loadImage(path), nullptr) << path;
         EXPECT_EQ(output.err(), std::string("Error: Image file < ") + path + " > could no open.\n");

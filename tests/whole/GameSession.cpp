@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,7 +92,8 @@ GameSession::GameSession(const GameOptions& options) {
     if (options.pictures) {
         fs::create_directory(data);
         for (const std::string& name : pictureNames()) {
-            bool ours = options.replaced.count(name) != 0 || options.files.count(name) != 0;
+            bool ours = options.replaced.count(name) != 0 || options.files.count(name) != 0 ||
+                        options.pipes.count(name) != 0;
             if (options.leftOut.count(name) == 0 && !ours) {
                 fs::copy_file(fs::path(KORVN_DATA_DIR) / name, data / name);
             }
@@ -101,6 +103,9 @@ GameSession::GameSession(const GameOptions& options) {
         }
         for (const auto& [name, bytes] : options.files) {
             std::ofstream((data / name).string(), std::ios::binary) << bytes;
+        }
+        for (const std::string& name : options.pipes) {
+            mkfifo((data / name).c_str(), 0644);
         }
     }
     if (options.display) {
@@ -172,7 +177,11 @@ void GameSession::startGame(const GameOptions& options) {
     } else {
         unsetenv("DISPLAY");
     }
-    setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (options.chooseDriver) {
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
     setenv("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS ":print_suppressions=0", 1);
     setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
     for (const auto& [name, value] : options.environment) {

@@ -29,6 +29,8 @@ struct GameOptions {
     std::map<std::string, std::string> files;  // raw bytes in place of pictures, by file name
     std::string program = KORVN_BINARY;        // what to start
     bool pictures = true;                      // false: the working directory holds no data/ at all
+    std::set<std::string> pipes;               // named pipes in place of pictures, by file name
+    bool chooseDriver = true;                  // false: SDL_VIDEODRIVER is left unset
 };
 
 class GameSession {

@@ -104,6 +104,8 @@ TEST(RobustnessTest, TheGameDoesNotGrowFromLevelToLevel) {
 #endif
     GameSession game;
     ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
     game.tap(XK_space);
     ASSERT_TRUE(game.waitForScreen(playing));
     pause(1000);

@@ -1,7 +1,8 @@
 /* Preloaded into the game by the tests to make SDL refuse one step of
- * opening the display, as a machine without the resources would:
+ * its video work, as a machine without the resources would:
  * VIDEO_FAILURE=window refuses the window, VIDEO_FAILURE=world the
- * 2000 x 2000 world surface. */
+ * 2000 x 2000 world surface, VIDEO_FAILURE=conversion the conversion of
+ * every loaded picture to the window's format. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
@@ -35,4 +36,14 @@ SDL_Surface* SDL_CreateRGBSurface(Uint32 flags, int width, int height, int depth
     SDL_Surface* (*real)(Uint32, int, int, int, Uint32, Uint32, Uint32, Uint32);
     *(void**)(&real) = dlsym(RTLD_NEXT, "SDL_CreateRGBSurface");
     return real(flags, width, height, depth, rmask, gmask, bmask, amask);
+}
+
+SDL_Surface* SDL_DisplayFormatAlpha(SDL_Surface* surface) {
+    if (failing("conversion")) {
+        SDL_SetError("Out of memory");
+        return NULL;
+    }
+    SDL_Surface* (*real)(SDL_Surface*);
+    *(void**)(&real) = dlsym(RTLD_NEXT, "SDL_DisplayFormatAlpha");
+    return real(surface);
 }

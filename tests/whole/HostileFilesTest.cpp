@@ -1,0 +1,147 @@
+// What the game reads cannot hang it, exhaust it, or fail in silence:
+// pictures far larger than anything it draws, pictures it cannot convert,
+// and named pipes where pictures should be.
+#include "GameFacts.h"
+#include "GameSession.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const Rgba clearColour = {58, 59, 49, 255};
+const Rgba levelBackground = {210, 201, 192, 255};
+
+bool menuWithoutItsPicture(const Canvas& shot) {
+    return shot.at(300, 300) == clearColour;
+}
+bool playing(const Canvas& shot) {
+    return shot.at(300, 250) == levelBackground;
+}
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t found = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++found;
+    }
+    return found;
+}
+
+std::string errorLine(const std::string& name) {
+    return "Error: Image file < data//" + name + " > could no open.\n";
+}
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+}
+
+// A valid one-colour PNG, written row by row so that it never exists
+// decoded: a few kilobytes that decode to width x height x 4 bytes.
+std::string hugePng(uint32_t width, uint32_t height) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, appendBytes, nullptr);
+    png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color white = {255, 255, 255};
+    png_set_PLTE(png, info, &white, 1);
+    png_write_info(png, info);
+    std::vector<png_byte> row((width + 7) / 8, 0);
+    for (uint32_t y = 0; y < height; ++y) {
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// Starts play from the menu shown and takes the game's resident size once
+// it has settled there.
+long residentInPlay(GameSession& game, const std::function<bool(const Canvas&)>& menuShown) {
+    EXPECT_TRUE(game.waitForWindow());
+    EXPECT_TRUE(game.waitForScreen(menuShown));
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen(playing));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return game.residentKiB();
+}
+
+}  // namespace
+
+// 16000 x 16000 would take a gigabyte decoded for a menu that shows
+// 600 x 600, and again for every level that loads the tile sheet.
+TEST(HostileFilesTest, PicturesLargerThanTheWorldAreRefusedBeforeDecoding) {
+    long usual = 0;
+    {
+        GameSession normal;
+        usual = residentInPlay(
+            normal, [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); });
+        normal.close();
+        EXPECT_EQ(normal.waitForExit(), 0);
+    }
+    GameOptions options;
+    std::string huge = hugePng(16000, 16000);
+    options.files = {{"bg_menuMain.png", huge}, {"tile.png", huge}};
+    GameSession game(options);
+    long inPlay = residentInPlay(game, menuWithoutItsPicture);
+    game.keyDown(XK_equal);
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));
+    game.keyUp(XK_equal);
+    long atTheEnd = game.residentKiB();
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+
+    std::cout << "resident: " << usual << " KiB as usual, " << inPlay << " KiB in play and "
+              << atTheEnd << " KiB at the end with the huge pictures\n";
+    EXPECT_GT(usual, 0);
+    EXPECT_LE(inPlay - usual, 32 * 1024);
+    EXPECT_LE(atTheEnd - usual, 32 * 1024);
+    std::string err = game.err();
+    EXPECT_EQ(count(err, errorLine("bg_menuMain.png")), 1u);
+    EXPECT_EQ(count(err, errorLine("tile.png")), 12u);  // once for every level
+}
+
+TEST(HostileFilesTest, APictureThatCannotBeConvertedIsReported) {
+    GameOptions options;
+    options.environment = {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "conversion"}};
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_TRUE(game.waitForScreen(menuWithoutItsPicture));
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen(playing));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    std::string err = game.err();
+    for (const std::string& name : pictureNames()) {
+        EXPECT_EQ(count(err, errorLine(name)),
+                  name == "bg_menuPause.png" || name == "bg_menuExit.png" ? 0u : 1u)
+            << name;
+    }
+}
+
+// Opening a named pipe waits for a writer that never comes.
+TEST(HostileFilesTest, NamedPipesInPlaceOfPicturesAreReportedAsUnreadable) {
+    GameOptions options;
+    options.pipes = {"player.png", "bg_menuMain.png", "static_screen.png"};
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_TRUE(game.waitForScreen(menuWithoutItsPicture));
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen(playing));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.out(), startupLines);
+    std::string err = game.err();
+    for (const std::string& name : options.pipes) {
+        EXPECT_EQ(count(err, errorLine(name)), 1u) << name;
+    }
+    EXPECT_EQ(count(err, "\n"), 3u);
+}
