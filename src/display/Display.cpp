@@ -2,6 +2,8 @@
 
 #include "display/loadImage.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 namespace {
@@ -9,15 +11,31 @@ namespace {
 constexpr int windowSize = 600;
 constexpr int worldSize = 2000;
 
-void reportFailure(const char* what) {
-    std::cerr << "Error: could not " << what << ": " << SDL_GetError() << std::endl;
+void reportFailure(const char* what, const char* why = "") {
+    std::cerr << "Error: could not " << what << ": " << SDL_GetError() << why << std::endl;
+}
+
+// Left to choose, SDL falls back to drawing in the terminal (aalib, libcaca)
+// when there is no display, and writes to standard output as it starts.
+// This is a desktop game: unless the user chose a driver, it asks for X11.
+void chooseVideoDriver() {
+    setenv("SDL_VIDEODRIVER", "x11", 0);
+}
+
+// What SDL's own reason leaves out when X11 finds no display to open.
+const char* displayMissing() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* display = std::getenv("DISPLAY");
+    bool x11 = driver != nullptr && std::strcmp(driver, "x11") == 0;
+    return x11 && (display == nullptr || *display == '\0') ? " (DISPLAY is not set)" : "";
 }
 
 }  // namespace
 
 Display::Display() {
+    chooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        reportFailure("initialise SDL video");
+        reportFailure("initialise SDL video", displayMissing());
         return;
     }
     screen = SDL_SetVideoMode(windowSize, windowSize, 0, SDL_HWSURFACE | SDL_DOUBLEBUF);

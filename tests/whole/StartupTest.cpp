@@ -142,6 +142,19 @@ TEST(StartupTest, WithoutADisplayItSaysSoAndEndsWithOne) {
     EXPECT_EQ(linesOf(game.err()), 1u);
 }
 
+// Left to choose, SDL would settle for drawing ANSI art in the terminal.
+TEST(StartupTest, WithoutADisplayOrAChosenDriverItSaysSoAndEndsWithOne) {
+    GameOptions options;
+    options.display = false;
+    options.chooseDriver = false;
+    GameSession game(options);
+    EXPECT_EQ(game.waitForExit(), 1);
+    EXPECT_EQ(game.out(), "Initiating Game.\n_________________\n\n");
+    EXPECT_EQ(game.err().rfind("Error: could not initialise SDL video: ", 0), 0u) << game.err();
+    EXPECT_NE(game.err().find("(DISPLAY is not set)\n"), std::string::npos) << game.err();
+    EXPECT_EQ(linesOf(game.err()), 1u);
+}
+
 TEST(StartupTest, AWindowThatCannotBeOpenedIsReportedWithSdlsReason) {
     GameSession game(withVideoFailure("window"));
     EXPECT_EQ(game.waitForExit(), 1);
