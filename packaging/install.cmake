@@ -28,10 +28,11 @@ install(PROGRAMS "${CMAKE_BINARY_DIR}/packaging/korvn" DESTINATION "${CMAKE_INST
 # A desktop entry needs absolute paths, and the prefix is only known when
 # installing (cmake --install --prefix), so it is written then.
 install(CODE "
-  set(BIN_DIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-  set(GAME_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${KORVN_DATA_DIR_NAME}\")
-  set(entry \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/korvn.desktop\")
-  message(STATUS \"Installing: \${entry}\")
-  configure_file(\"${PROJECT_SOURCE_DIR}/packaging/korvn.desktop.in\" \"\${entry}\" @ONLY)
-  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
+  set(KORVN_ENTRY_TEMPLATE \"${PROJECT_SOURCE_DIR}/packaging/korvn.desktop.in\")
+  set(KORVN_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/korvn\")
+  set(KORVN_WORKING_DIR \"\${CMAKE_INSTALL_PREFIX}/${KORVN_DATA_DIR_NAME}\")
+  set(KORVN_ENTRY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/korvn.desktop\")
+  message(STATUS \"Installing: \${KORVN_ENTRY}\")
+  include(\"${PROJECT_SOURCE_DIR}/packaging/desktopEntry.cmake\")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${KORVN_ENTRY}\")
 ")

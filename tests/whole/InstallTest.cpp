@@ -1,4 +1,5 @@
-// The game installed like a desktop program and started from elsewhere.
+// The game installed like a desktop program and started from elsewhere,
+// into prefixes plain and odd.
 #include "GameSession.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,61 @@ std::string valueOf(const std::string& entry, const std::string& key) {
     return "";
 }
 
-class InstallTest : public testing::Test {
+// A value of type string as the Desktop Entry Specification reads it.
+std::string unescapedString(const std::string& value) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        char next = value[++i];
+        text += next == 's' ? ' ' : next == 'n' ? '\n' : next == 't' ? '\t' : next;
+    }
+    return text;
+}
+
+// The arguments of an Exec key as a launcher reads them: the string escapes
+// first, then the quoting, then the field codes (only %% here).
+std::vector<std::string> execArguments(const std::string& value) {
+    std::string text = unescapedString(value);
+    std::vector<std::string> arguments;
+    std::string argument;
+    bool quoted = false;
+    bool any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quoted && c == '\\' && i + 1 < text.size()) {
+            argument += text[++i];
+        } else if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (c == ' ' && !quoted) {
+            if (any || !argument.empty()) {
+                arguments.push_back(argument);
+            }
+            argument.clear();
+            any = false;
+        } else if (c == '%' && i + 1 < text.size() && text[i + 1] == '%') {
+            argument += text[++i];
+        } else {
+            argument += c;
+        }
+    }
+    if (any || !argument.empty()) {
+        arguments.push_back(argument);
+    }
+    return arguments;
+}
+
+// Prefix names, made unique by mkdtemp; the second holds every character
+// that the desktop entry must escape.
+class InstallTest : public testing::TestWithParam<const char*> {
 protected:
     fs::path prefix;
 
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "korvn prefix XXXXXX").string();
+        std::string pattern = (fs::temp_directory_path() / GetParam()).string();
         prefix = mkdtemp(pattern.data());
         std::string command = "cmake --install '" KORVN_BUILD_DIR "' --prefix '" + prefix.string() +
                               "' > '" + (prefix / "install.log").string() + "'";
@@ -46,7 +96,7 @@ protected:
 
 }  // namespace
 
-TEST_F(InstallTest, TheInstalledGameStartsFromAnywhereWithItsPictures) {
+TEST_P(InstallTest, TheInstalledGameStartsFromAnywhereWithItsPictures) {
     GameOptions options;
     options.program = (prefix / "bin" / "korvn").string();
     options.pictures = false;  // its working directory holds no data/ of its own
@@ -59,14 +109,15 @@ TEST_F(InstallTest, TheInstalledGameStartsFromAnywhereWithItsPictures) {
     EXPECT_EQ(game.err(), "");
 }
 
-TEST_F(InstallTest, TheDesktopEntryStartsTheGameWhereItsPicturesAre) {
+TEST_P(InstallTest, TheDesktopEntryStartsTheGameWhereItsPicturesAre) {
     fs::path entry = prefix / "share" / "applications" / "korvn.desktop";
     ASSERT_TRUE(fs::exists(entry));
     std::string text = read(entry);
 
     EXPECT_EQ(valueOf(text, "Name"), "k o r v ' n");
-    EXPECT_EQ(valueOf(text, "Exec"), "\"" + (prefix / "bin" / "korvn").string() + "\"");
-    fs::path workingDirectory = valueOf(text, "Path");
+    EXPECT_EQ(execArguments(valueOf(text, "Exec")),
+              std::vector<std::string>{(prefix / "bin" / "korvn").string()});
+    fs::path workingDirectory = unescapedString(valueOf(text, "Path"));
     EXPECT_EQ(workingDirectory, prefix / "share" / "korvn");
     EXPECT_TRUE(fs::exists(workingDirectory / "data" / "bg_menuMain.png"));
     EXPECT_EQ(valueOf(text, "Icon"), "korvn");
@@ -76,3 +127,10 @@ TEST_F(InstallTest, TheDesktopEntryStartsTheGameWhereItsPicturesAre) {
     std::string validate = "desktop-file-validate '" + entry.string() + "'";
     EXPECT_EQ(std::system(validate.c_str()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Prefixes, InstallTest,
+                         testing::Values("korvn prefix XXXXXX",
+                                         "korvn 100% $HOME \"quoted\" `here` XXXXXX"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             return param.index == 0 ? std::string("Plain") : std::string("Odd");
+                         });

@@ -1,0 +1,29 @@
+# Run at install time: writes the desktop entry for the prefix being
+# installed to, escaping its paths as the Desktop Entry Specification says,
+# so that a prefix with spaces, quotes, $ or % gives a valid entry.
+#
+# Expects KORVN_ENTRY_TEMPLATE, KORVN_ENTRY, KORVN_LAUNCHER and
+# KORVN_WORKING_DIR.
+
+# A value of type string: a backslash is written doubled.
+function(desktop_string value out)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# One argument of an Exec key: quoted, with the characters that are special
+# inside quotes escaped by a backslash, then escaped as a string, and a
+# literal % doubled so that it is no field code.
+function(desktop_exec_argument value out)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\"" "\\\"" value "${value}")
+  string(REPLACE "`" "\\`" value "${value}")
+  string(REPLACE "$" "\\$" value "${value}")
+  desktop_string("${value}" value)
+  string(REPLACE "%" "%%" value "${value}")
+  set(${out} "\"${value}\"" PARENT_SCOPE)
+endfunction()
+
+desktop_exec_argument("${KORVN_LAUNCHER}" EXEC_PROGRAM)
+desktop_string("${KORVN_WORKING_DIR}" WORKING_DIR)
+configure_file("${KORVN_ENTRY_TEMPLATE}" "${KORVN_ENTRY}" @ONLY)
