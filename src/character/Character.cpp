@@ -45,9 +45,9 @@ void Character::initClips() {
 
 void Character::drawClip(int16_t clipX, int16_t clipY) {
     SDL_Rect source = {clipX, clipY, static_cast<Uint16>(width), static_cast<Uint16>(height)};
-    SDL_Rect destination = {static_cast<Sint16>(truncated(x)), static_cast<Sint16>(truncated(y)),
-                            static_cast<Uint16>(width), static_cast<Uint16>(height)};
-    SDL_UpperBlit(sprite.get(), &source, display->world.get(), &destination);
+    // Drawn where the blit rectangle's 16-bit fields would put it.
+    display->drawOnWorld(sprite.get(), &source, static_cast<Sint16>(truncated(x)),
+                         static_cast<Sint16>(truncated(y)));
 }
 
 void Character::drawSheetCell(int32_t sheetRow, int32_t sheetFrame) {

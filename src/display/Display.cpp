@@ -2,6 +2,7 @@
 
 #include "display/loadImage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int windowSize = 600;
-constexpr int worldSize = 2000;
 
 void reportFailure(const char* what, const char* why = "") {
     std::cerr << "Error: could not " << what << ": " << SDL_GetError() << why << std::endl;
@@ -43,9 +43,9 @@ Display::Display() {
         reportFailure("open the 600 x 600 window");
         return;
     }
-    world.reset(SDL_CreateRGBSurface(SDL_HWSURFACE, worldSize, worldSize, 32, 0, 0, 0, 0));
+    world.reset(SDL_CreateRGBSurface(SDL_HWSURFACE, camera.w, camera.h, 32, 0, 0, 0, 0));
     if (world == nullptr) {
-        reportFailure("create the 2000 x 2000 world surface");
+        reportFailure("create the 600 x 600 world surface");
         return;
     }
     overlay = loadImage("data//static_screen.png");
@@ -59,12 +59,54 @@ Uint32 Display::clearColour(const SDL_PixelFormat* format) const {
 }
 
 void Display::clear() {
-    SDL_FillRect(world.get(), nullptr, clearColour(world->format));
-    SDL_FillRect(screen, nullptr, clearColour(screen->format));
+    SDL_Surface* surface = world.get();
+    SDL_SetClipRect(surface, nullptr);
+    SDL_FillRect(surface, nullptr, clearColour(surface->format));
+    // Where the camera looks past the world's edge, the clear colour stays.
+    int left = std::max(0, -camera.x);
+    int top = std::max(0, -camera.y);
+    int right = std::min(static_cast<int>(camera.w), worldSize - camera.x);
+    int bottom = std::min(static_cast<int>(camera.h), worldSize - camera.y);
+    SDL_Rect inWorld = {static_cast<Sint16>(left), static_cast<Sint16>(top),
+                        static_cast<Uint16>(std::max(0, right - left)),
+                        static_cast<Uint16>(std::max(0, bottom - top))};
+    SDL_SetClipRect(surface, &inWorld);
+}
+
+// The world rectangle on the world surface, or false when none of it is on
+// the surface (which also keeps its coordinates within SDL's 16 bits).
+bool Display::onWorldSurface(int worldX, int worldY, int w, int h, SDL_Rect& at) const {
+    int x = worldX - camera.x;
+    int y = worldY - camera.y;
+    if (x >= world->w || y >= world->h || x + w <= 0 || y + h <= 0) {
+        return false;
+    }
+    at = {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
+          static_cast<Uint16>(h)};
+    return true;
+}
+
+void Display::drawOnWorld(SDL_Surface* picture, const SDL_Rect* source, int worldX, int worldY) {
+    if (picture == nullptr) {
+        return;
+    }
+    int w = source != nullptr ? source->w : picture->w;
+    int h = source != nullptr ? source->h : picture->h;
+    SDL_Rect at;
+    if (onWorldSurface(worldX, worldY, w, h, at)) {
+        SDL_UpperBlit(picture, const_cast<SDL_Rect*>(source), world.get(), &at);
+    }
+}
+
+void Display::fillOnWorld(const SDL_Rect& worldRect, Uint32 colour) {
+    SDL_Rect at;
+    if (onWorldSurface(worldRect.x, worldRect.y, worldRect.w, worldRect.h, at)) {
+        SDL_FillRect(world.get(), &at, colour);
+    }
 }
 
 void Display::copyCameraToScreen() {
-    SDL_UpperBlit(world.get(), &camera, screen, nullptr);
+    SDL_UpperBlit(world.get(), nullptr, screen, nullptr);
 }
 
 void Display::layPanel() {

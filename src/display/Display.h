@@ -6,6 +6,9 @@
 #include <cstdint>
 
 struct Display {
+    // The part of the world that the camera shows: the surface's top-left
+    // pixel is world pixel (camera.x, camera.y). Every frame draws only
+    // what the window will show.
     Picture world;
     SDL_Surface* screen = nullptr;  // owned by SDL
     Picture overlay;
@@ -16,6 +19,10 @@ struct Display {
     int32_t backgroundGreen = 59;
     int32_t backgroundBlue = 49;
 
+    // The world's pixels run from 0 to worldSize - 1 each way; nothing is
+    // ever drawn outside them.
+    static constexpr int worldSize = 2000;
+
     // Opens the captioned window. When video, the window or the world cannot
     // be made, one line on standard error says which, and opened() is false.
     Display();
@@ -24,9 +31,16 @@ struct Display {
 
     bool opened() const { return screen != nullptr && world != nullptr; }
 
-    // Fills both surfaces with the clear colour.
+    // Fills the world surface with the clear colour and limits the drawing
+    // that follows to the part of the world the camera sees. The camera must
+    // be placed first.
     void clear();
-    // Copies the camera's part of the world to the window's top-left corner.
+    // Draws a picture (or its source part, if given) with its top-left corner
+    // at a world pixel.
+    void drawOnWorld(SDL_Surface* picture, const SDL_Rect* source, int worldX, int worldY);
+    // Fills a rectangle in world pixels with a pixel value of the world's format.
+    void fillOnWorld(const SDL_Rect& worldRect, Uint32 colour);
+    // Copies what the camera sees to the window.
     void copyCameraToScreen();
     // Lays the HUD panel over the bottom strip of the window.
     void layPanel();
@@ -34,4 +48,5 @@ struct Display {
 
 private:
     Uint32 clearColour(const SDL_PixelFormat* format) const;
+    bool onWorldSurface(int worldX, int worldY, int w, int h, SDL_Rect& at) const;
 };

@@ -31,13 +31,14 @@ void runGameplayFrame(Game* game) {
     handleGameplayInput(game->input, game);
     character.move(static_cast<float>(static_cast<double>(elapsed) / 1000.0), game);
 
+    // Drawing does not move the figure, so the camera can be placed on it
+    // first and only what it sees is drawn.
+    display.camera.x = static_cast<Sint16>(placeCamera(character.x));
+    display.camera.y = static_cast<Sint16>(placeCamera(character.y));
     display.clear();
     drawMenuBackground(game);
     level->draw(game);
     character.draw();
-
-    display.camera.x = static_cast<Sint16>(placeCamera(character.x));
-    display.camera.y = static_cast<Sint16>(placeCamera(character.y));
     display.copyCameraToScreen();
     display.layPanel();
     display.flip();

@@ -45,10 +45,10 @@ void runMenuFrame(Game* game) {
     if (SDL_PollEvent(&game->input->event) != 0) {
         applyMenuEvent(game, game->input->event);
     }
-    display.clear();
-    drawMenuBackground(game);
     display.camera.x = 0;
     display.camera.y = 0;
+    display.clear();
+    drawMenuBackground(game);
     display.copyCameraToScreen();
     display.flip();
     timer.pace();
@@ -59,6 +59,5 @@ void drawMenuBackground(Game* game) {
     if (path == nullptr) {
         return;
     }
-    SDL_Rect topLeft = {0, 0, 0, 0};
-    SDL_UpperBlit(game->imageCache->get(path), nullptr, game->display->world.get(), &topLeft);
+    game->display->drawOnWorld(game->imageCache->get(path), nullptr, 0, 0);
 }

@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "level/Random.h"
 
+#include <algorithm>
 #include <iostream>
 
 Level::Level(int32_t rowCount, int32_t colCount)
@@ -214,26 +215,37 @@ Level::Piece Level::pieceAt(int32_t row, int32_t col) const {
     return innerPieceAt(row, col);
 }
 
-void Level::drawCells(SDL_Surface* world) const {
-    for (int32_t row = 0; row < rows; ++row) {
-        for (int32_t col = 0; col < cols; ++col) {
+// The cells that the camera sees, a row or column more where it ends
+// inside one; none where it looks past the level.
+Level::CellRange Level::cellsSeen(const SDL_Rect& camera) const {
+    auto firstCell = [this](int pixel) { return pixel < 0 ? 0 : pixel / tileSize; };
+    auto lastCell = [this](int pixel, int count) {
+        return pixel < 0 ? -1 : std::min(count - 1, pixel / tileSize);
+    };
+    return {firstCell(camera.y), lastCell(camera.y + camera.h - 1, rows), firstCell(camera.x),
+            lastCell(camera.x + camera.w - 1, cols)};
+}
+
+void Level::drawCells(Display& display, const CellRange& seen) const {
+    for (int32_t row = seen.firstRow; row <= seen.lastRow; ++row) {
+        for (int32_t col = seen.firstCol; col <= seen.lastCol; ++col) {
             if (!solid(row, col)) {
                 continue;
             }
             Piece piece = pieceAt(row, col);
             SDL_Rect source = square(piece.number * tileSize, piece.sheetRow * tileSize, tileSize);
-            blit(piece.sheet, source, world, square(col * tileSize, row * tileSize, tileSize));
+            display.drawOnWorld(piece.sheet, &source, col * tileSize, row * tileSize);
         }
     }
 }
 
-void Level::drawCoins(SDL_Surface* world) const {
+void Level::drawCoins(Display& display, const CellRange& seen) const {
     SDL_Surface* coin = inverted ? coinImage.get() : coinRevImage.get();
-    for (int32_t row = 0; row < rows; ++row) {
-        for (int32_t col = 0; col < cols; ++col) {
+    SDL_Rect source = square(0, 0, tileSize);
+    for (int32_t row = seen.firstRow; row <= seen.lastRow; ++row) {
+        for (int32_t col = seen.firstCol; col <= seen.lastCol; ++col) {
             if (coins[row][col] != 0) {
-                blit(coin, square(0, 0, tileSize), world,
-                     square(col * tileSize, row * tileSize, tileSize));
+                display.drawOnWorld(coin, &source, col * tileSize, row * tileSize);
             }
         }
     }
@@ -250,11 +262,11 @@ void Level::drawMarks(SDL_Surface* overlay) const {
 }
 
 void Level::draw(Game* game) const {
-    const Display& display = *game->display;
+    Display& display = *game->display;
     SDL_Surface* world = display.world.get();
-    SDL_Rect background = bounds;
-    SDL_FillRect(world, &background, SDL_MapRGB(world->format, 210, 201, 192));
-    drawCells(world);
-    drawCoins(world);
+    display.fillOnWorld(bounds, SDL_MapRGB(world->format, 210, 201, 192));
+    CellRange seen = cellsSeen(display.camera);
+    drawCells(display, seen);
+    drawCoins(display, seen);
     drawMarks(display.overlay.get());
 }

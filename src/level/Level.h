@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+struct Display;
 struct Game;
 
 struct Level {
@@ -46,7 +47,8 @@ struct Level {
     void scatterCoins();
     void restoreCoins();
 
-    // Paints the level onto the world and its two marks onto the HUD panel.
+    // Paints what the camera sees of the level onto the world, and its two
+    // marks onto the HUD panel.
     void draw(Game* game) const;
 
 private:
@@ -61,6 +63,12 @@ private:
         int32_t number;
         int32_t sheetRow;
     };
+    struct CellRange {
+        int32_t firstRow;
+        int32_t lastRow;
+        int32_t firstCol;
+        int32_t lastCol;
+    };
 
     // The cells of (x, y), (x + width, y), (x, y + height) and
     // (x + width, y + height): one pixel beyond the rectangle on the right
@@ -72,7 +80,8 @@ private:
     bool editable(int32_t x, int32_t y) const;
     Piece pieceAt(int32_t row, int32_t col) const;
     Piece innerPieceAt(int32_t row, int32_t col) const;
-    void drawCells(SDL_Surface* world) const;
-    void drawCoins(SDL_Surface* world) const;
+    CellRange cellsSeen(const SDL_Rect& camera) const;
+    void drawCells(Display& display, const CellRange& seen) const;
+    void drawCoins(Display& display, const CellRange& seen) const;
     void drawMarks(SDL_Surface* overlay) const;
 };

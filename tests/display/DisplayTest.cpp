@@ -50,8 +50,8 @@ TEST_F(DisplayTest, OpensTheCaptionedWindowWithTheWorldAndThePanel) {
     ASSERT_TRUE(display.opened());
     EXPECT_EQ(display.screen->w, 600);
     EXPECT_EQ(display.screen->h, 600);
-    EXPECT_EQ(display.world->w, 2000);
-    EXPECT_EQ(display.world->h, 2000);
+    EXPECT_EQ(display.world->w, 600);  // what the camera sees of the world
+    EXPECT_EQ(display.world->h, 600);
     EXPECT_EQ(display.world->format->BitsPerPixel, 32);
     ASSERT_NE(display.overlay, nullptr);
     char* caption = nullptr;
@@ -87,19 +87,43 @@ TEST_F(DisplayTest, AMissingPanelIsReportedBeforeTheDisplayIsCreated) {
               "Display Created.\n");
 }
 
-TEST_F(DisplayTest, ClearFillsBothSurfacesWithTheClearColourWhateverWasDrawn) {
+// The window is wholly covered by the copy of the world surface, so only
+// the world is cleared.
+TEST_F(DisplayTest, ClearFillsTheWorldWithTheClearColourWhateverWasDrawn) {
     WorkingDirectory dir;
     CapturedOutput quiet;
     Display display;
     SDL_FillRect(display.world.get(), nullptr, SDL_MapRGB(display.world->format, 255, 0, 0));
-    SDL_Rect corner = {590, 590, 10, 10};
-    SDL_FillRect(display.screen, &corner, SDL_MapRGB(display.screen->format, 255, 255, 255));
 
     display.clear();
 
-    EXPECT_EQ(pixelAt(display.world.get(), 1999, 1999), clearColour);
+    EXPECT_EQ(pixelAt(display.world.get(), 599, 599), clearColour);
     EXPECT_TRUE(everyPixelIs(display.world.get(), SDL_MapRGB(display.world->format, 58, 59, 49)));
-    EXPECT_TRUE(everyPixelIs(display.screen, SDL_MapRGB(display.screen->format, 58, 59, 49)));
+}
+
+// The world surface holds what the camera sees; nothing is drawn outside
+// the world's 2000 x 2000 pixels.
+TEST_F(DisplayTest, DrawingLandsWhereTheCameraSeesItAndStaysInsideTheWorld) {
+    WorkingDirectory dir;
+    CapturedOutput quiet;
+    Display display;
+    Picture block(SDL_CreateRGBSurface(SDL_SWSURFACE, 100, 100, 32, 0, 0, 0, 0));
+    SDL_FillRect(block.get(), nullptr, SDL_MapRGB(block->format, 200, 40, 160));
+    const Rgba drawn = {200, 40, 160, 255};
+
+    display.camera.x = 1700;
+    display.camera.y = -250;
+    display.clear();
+    display.drawOnWorld(block.get(), nullptr, 1950, -50);  // over the world's corner
+    SDL_Surface* world = display.world.get();
+    EXPECT_EQ(pixelAt(world, 250, 250), drawn);        // world (1950, 0)
+    EXPECT_EQ(pixelAt(world, 299, 299), drawn);        // world (1999, 49)
+    EXPECT_EQ(pixelAt(world, 300, 250), clearColour);  // world (2000, 0): outside
+    EXPECT_EQ(pixelAt(world, 250, 249), clearColour);  // world (1950, -1): outside
+
+    SDL_Rect beyond = {2100, 100, 300, 300};
+    display.fillOnWorld(beyond, SDL_MapRGB(world->format, 200, 40, 160));
+    EXPECT_EQ(pixelAt(world, 450, 400), clearColour);
 }
 
 TEST_F(DisplayTest, LoadImageConvertsAPictureAndKeepsItsAlpha) {

@@ -18,6 +18,8 @@ protected:
 
     void SetUp() override {
         dir.writePicture("static_screen.png", Canvas(580, 80, panelColour));
+        // Opaque, so that the figure's first draw looks like every later one.
+        dir.writePicture("player.png", Canvas(180, 135, {90, 20, 200, 255}));
         start();
     }
 
@@ -26,6 +28,8 @@ protected:
         world->game.state = GamePlay;
         world->timer->lastTicks = static_cast<int32_t>(FakeClock::now);  // no time passes
         world->display->screen = window.get();
+        // One coin out of the way keeps the level from counting as finished.
+        world->level().coins[5][13] = world->level().coinsBackup[5][13] = 1;
     }
 
     Character& character() { return *world->character; }
@@ -36,10 +40,11 @@ protected:
         character().velocityY = 0;
         runGameplayFrame(&world->game);
     }
-    // True when the window pixel shows the world pixel behind it.
+    // True when the window pixel shows the world pixel behind it, as drawing
+    // the whole world gives it.
     bool windowShowsWorld(int x, int y) {
-        return pixelAt(window.get(), x, y) ==
-               pixelAt(display().world.get(), display().camera.x + x, display().camera.y + y);
+        Picture expected = world->windowFromWholeWorld(true);
+        return pixelAt(window.get(), x, y) == pixelAt(expected.get(), x, y);
     }
     bool windowShows(int x, int y, Rgba colour) { return pixelAt(window.get(), x, y) == colour; }
 };
@@ -117,20 +122,21 @@ TEST_F(GameplayFrameTest, TheFrameThatBuildsTheNextLevelStillDrawsTheOldOne) {
 
     EXPECT_NE(world->game.level, old.lock());
     EXPECT_TRUE(old.expired());
-    // The old level's tile is on the world; the new level has none there.
+    // The old level's tile at world (225, 175) is in the window; the new
+    // level has none there. The camera is at (200, 100).
     Rgba background = {210, 201, 192, 255};
-    EXPECT_NE(pixelAt(display().world.get(), 225, 175), background);
+    EXPECT_NE(pixelAt(window.get(), 25, 75), background);
     runGameplayFrame(&world->game);
-    EXPECT_EQ(pixelAt(display().world.get(), 225, 175), background);
+    EXPECT_EQ(pixelAt(window.get(), 25, 75), background);
 }
 
 TEST_F(GameplayFrameTest, ThePauseFrameDrawsThePausePictureUnderTheLevel) {
     CapturedOutput quiet;
     world->useLevel(5, 5);  // smaller than the picture, so it shows beside it
     pushKey(SDLK_ESCAPE, true);
-    frameWithCharacterAt(100, 100);
+    frameWithCharacterAt(300, 300);  // the camera at the world's corner, the figure at 300
     EXPECT_EQ(world->game.state, MenuPause);
     SDL_Surface* pause = world->imageCache->get("data//bg_menuPause.png");
-    EXPECT_TRUE(showsPicture(display().world.get(), 300, 300, pause, 300, 300, 300, 300));
-    EXPECT_EQ(pixelAt(display().world.get(), 60, 60), (Rgba{210, 201, 192, 255}));
+    EXPECT_TRUE(showsPicture(window.get(), 350, 300, pause, 350, 300, 250, 200));
+    EXPECT_EQ(pixelAt(window.get(), 60, 60), (Rgba{210, 201, 192, 255}));
 }

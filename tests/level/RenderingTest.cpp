@@ -60,6 +60,7 @@ protected:
         dir.writePicture("map_info.png", gradient(190, 50, 250));
         dir.writePicture("static_screen.png", Canvas(580, 80, {10, 20, 30, 255}));
         world.emplace();
+        world->showWholeWorld();
     }
 
     Level& level() { return world->level(); }

@@ -2,6 +2,7 @@
 
 #include "Png.h"
 #include "game/Clock.h"
+#include "game/MenuFrame.h"
 #include "level/Random.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,41 @@ Level& TestWorld::useLevel(int32_t rows, int32_t cols) {
     CapturedOutput quiet;
     game.level = std::make_shared<Level>(rows, cols);
     return *game.level;
+}
+
+namespace {
+
+Picture surfaceOf(int w, int h) {
+    return Picture(SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0, 0, 0, 0));
+}
+
+}  // namespace
+
+void TestWorld::showWholeWorld() {
+    display->world = surfaceOf(Display::worldSize, Display::worldSize);
+    display->camera = {0, 0, Display::worldSize, Display::worldSize};
+}
+
+Picture TestWorld::windowFromWholeWorld(bool play) {
+    SDL_Rect camera = display->camera;
+    Picture view = std::move(display->world);
+    showWholeWorld();
+    display->clear();
+    drawMenuBackground(&game);
+    if (play) {
+        level().draw(&game);
+        character->draw();
+    }
+    Picture window = surfaceOf(600, 600);
+    SDL_FillRect(window.get(), nullptr, SDL_MapRGB(window->format, 58, 59, 49));
+    SDL_UpperBlit(display->world.get(), &camera, window.get(), nullptr);
+    if (play) {
+        SDL_UpperBlit(display->overlay.get(), &display->overlaySource, window.get(),
+                      &display->overlayPosition);
+    }
+    display->world = std::move(view);
+    display->camera = camera;
+    return window;
 }
 
 // ---------------------------------------------------------------------------

@@ -110,6 +110,16 @@ struct TestWorld {
     Level& level() { return *game.level; }
     // Puts a fresh level of the given size in place, without coins.
     Level& useLevel(int32_t rows, int32_t cols);
+
+    // From now on the world surface holds the whole 2000 x 2000 world, so
+    // that drawing can be checked in world pixels anywhere.
+    void showWholeWorld();
+    // The window as drawing the whole world and then copying the camera's
+    // part of it gives it: the clear colour where the camera looks past the
+    // world. Draws the current state with the game's own drawing: the menu
+    // picture of the state and, for a frame of play, the level, the figure
+    // and the HUD panel. Then puts the view and the camera back.
+    Picture windowFromWholeWorld(bool play);
 };
 
 // Reads a pixel of a 32-bit surface as red, green and blue.

@@ -166,6 +166,6 @@ TEST(StartupTest, AWindowThatCannotBeOpenedIsReportedWithSdlsReason) {
 TEST(StartupTest, AWorldSurfaceThatCannotBeMadeIsReportedWithSdlsReason) {
     GameSession game(withVideoFailure("world"));
     EXPECT_EQ(game.waitForExit(), 1);
-    EXPECT_EQ(game.err(), "Error: could not create the 2000 x 2000 world surface: Out of memory\n");
+    EXPECT_EQ(game.err(), "Error: could not create the 600 x 600 world surface: Out of memory\n");
     EXPECT_EQ(game.out(), "Initiating Game.\n_________________\n\n");
 }

@@ -1,7 +1,7 @@
 /* Preloaded into the game by the tests to make SDL refuse one step of
  * its video work, as a machine without the resources would:
  * VIDEO_FAILURE=window refuses the window, VIDEO_FAILURE=world the
- * 2000 x 2000 world surface, VIDEO_FAILURE=conversion the conversion of
+ * world surface (32 bits, masks left to SDL), VIDEO_FAILURE=conversion the conversion of
  * every loaded picture to the window's format. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
@@ -29,7 +29,7 @@ SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
 
 SDL_Surface* SDL_CreateRGBSurface(Uint32 flags, int width, int height, int depth, Uint32 rmask,
                                   Uint32 gmask, Uint32 bmask, Uint32 amask) {
-    if (failing("world") && width == 2000 && height == 2000) {
+    if (failing("world") && depth == 32 && rmask == 0 && gmask == 0 && bmask == 0) {
         SDL_SetError("Out of memory");
         return NULL;
     }
