@@ -1,6 +1,7 @@
-// What a gameplay frame costs on this machine, next to the floor that every
-// frame pays whatever the level holds: clearing the 2000 x 2000 world and
-// the window, copying the camera's 600 x 600 and laying the HUD panel.
+// What a frame costs on this machine, next to a fixed yardstick: the floor
+// that every frame paid when it drew the whole world, clearing a
+// 2000 x 2000 world and the window, copying the camera's 600 x 600 and
+// laying the HUD panel.
 //
 //   ./bench.sh
 //
@@ -13,6 +14,7 @@
 #include "game/Game.h"
 #include "game/GameplayFrame.h"
 #include "game/Input.h"
+#include "game/MenuFrame.h"
 #include "game/Timer.h"
 #include "level/Level.h"
 
@@ -83,11 +85,20 @@ struct Bench {
             level.coins[2 + i][1 + 2 * i] = 1;
         }
     }
+};
 
-    void floor() {
-        display->clear();
-        display->copyCameraToScreen();
-        display->layPanel();
+// The yardstick, kept as frames once were: a whole world cleared, then the
+// camera's part of it copied.
+struct WholeWorldFloor {
+    Picture world{SDL_CreateRGBSurface(SDL_HWSURFACE, 2000, 2000, 32, 0, 0, 0, 0)};
+    Uint32 clearColour = SDL_MapRGB(world->format, 58, 59, 49);
+
+    void run(Display& display) {
+        SDL_FillRect(world.get(), nullptr, clearColour);
+        SDL_FillRect(display.screen, nullptr, SDL_MapRGB(display.screen->format, 58, 59, 49));
+        SDL_Rect camera = {-200, -200, 600, 600};
+        SDL_UpperBlit(world.get(), &camera, display.screen, nullptr);
+        display.layPanel();
     }
 };
 
@@ -101,8 +112,9 @@ double timed(const std::function<void()>& work) {
 
 void BM_Floor(benchmark::State& state) {
     Bench bench(12, 15, false);
+    WholeWorldFloor floor;
     for (auto _ : state) {
-        bench.floor();
+        floor.run(*bench.display);
     }
 }
 
@@ -114,21 +126,36 @@ void BM_LevelDraw(benchmark::State& state) {
     }
 }
 
-// The whole frame, its sleep left out; the floor is timed in the same loop,
+// A whole frame, its sleep left out, with the floor timed in the same loop
 // so that the ratio compares the two under the same conditions.
-void BM_Frame(benchmark::State& state) {
-    bool largest = state.range(0) != 0;
-    Bench bench(largest ? 23 : 12, largest ? 26 : 15, largest);
+void timeAgainstTheFloor(benchmark::State& state, Bench& bench, void (*frame)(Game*)) {
+    WholeWorldFloor floor;
     double floorSeconds = 0;
     double frameSeconds = 0;
     for (auto _ : state) {
-        floorSeconds += timed([&] { bench.floor(); });
-        double frame = timed([&] { runGameplayFrame(&bench.game); });
-        frameSeconds += frame;
-        state.SetIterationTime(frame);
+        floorSeconds += timed([&] { floor.run(*bench.display); });
+        double seconds = timed([&] { frame(&bench.game); });
+        frameSeconds += seconds;
+        state.SetIterationTime(seconds);
     }
     state.counters["floor_ms"] = floorSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["frame_per_floor"] = frameSeconds / floorSeconds;
+}
+
+void BM_Frame(benchmark::State& state) {
+    bool largest = state.range(0) != 0;
+    Bench bench(largest ? 23 : 12, largest ? 26 : 15, largest);
+    // The figure in the middle of the level, where the camera sees the most.
+    bench.character->x = largest ? 600.0f : 350.0f;
+    bench.character->y = largest ? 550.0f : 300.0f;
+    bench.character->velocityY = 0;
+    timeAgainstTheFloor(state, bench, runGameplayFrame);
+}
+
+void BM_MenuFrame(benchmark::State& state) {
+    Bench bench(12, 15, false);
+    bench.game.state = MenuMain;
+    timeAgainstTheFloor(state, bench, runMenuFrame);
 }
 
 }  // namespace
@@ -141,6 +168,7 @@ BENCHMARK(BM_Frame)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
