@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "game/Facts.h"
+
 int main(int, char*[]) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) {
         return 1;
@@ -20,17 +22,18 @@ int main(int, char*[]) {
     SDL_Surface* panel = SDL_DisplayFormatAlpha(loaded);
     SDL_WM_SetCaption("floor", nullptr);
     SDL_Rect camera = {-200, -200, 600, 600};
-    SDL_Rect panelSource = {0, 0, 580, 80};
+    SDL_Rect panelSource = {0, 0, facts::panelSource.w, facts::panelSource.h};
+    const facts::Colour clear = facts::clearColour;
     for (;;) {
         Uint32 start = SDL_GetTicks();
         SDL_Event event;
         if (SDL_PollEvent(&event) != 0 && event.type == SDL_QUIT) {
             break;
         }
-        SDL_FillRect(world, nullptr, SDL_MapRGB(world->format, 58, 59, 49));
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 58, 59, 49));
+        SDL_FillRect(world, nullptr, SDL_MapRGB(world->format, clear.r, clear.g, clear.b));
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, clear.r, clear.g, clear.b));
         SDL_UpperBlit(world, &camera, screen, nullptr);
-        SDL_Rect panelAt = {10, 510, 0, 0};
+        SDL_Rect panelAt = {facts::panelPosition.x, facts::panelPosition.y, 0, 0};
         SDL_UpperBlit(panel, &panelSource, screen, &panelAt);
         SDL_Flip(screen);
         Uint32 spent = SDL_GetTicks() - start;

@@ -7,15 +7,10 @@
 //
 // Runs under SDL's dummy driver from the project root, with a 32-bit
 // window surface standing in for the X window's.
-#include "character/Character.h"
-#include "display/Display.h"
-#include "display/ImageCache.h"
-#include "game/Clock.h"
-#include "game/Game.h"
+#include "display/Clock.h"
+#include "game/GameObjects.h"
 #include "game/GameplayFrame.h"
-#include "game/Input.h"
 #include "game/MenuFrame.h"
-#include "game/Timer.h"
 #include "level/Level.h"
 
 #include <benchmark/benchmark.h>
@@ -34,42 +29,36 @@ uint32_t frozenTicks() {
 }
 void noSleep(uint32_t) {}
 
-// The game's objects as its main builds them, quietly.
+// The game's objects as its main builds them, quietly, showing its frames
+// on a 32-bit window.
 struct Bench {
+    std::unique_ptr<GameObjects> objects;
     Picture window{nullptr};
-    std::unique_ptr<Display> display;
-    std::unique_ptr<Timer> timer;
-    std::unique_ptr<Input> input;
-    std::unique_ptr<Character> character;
-    std::unique_ptr<ImageCache> imageCache;
-    Game game;
+    Display* display = nullptr;
+    Character* character = nullptr;
+    Game* game = nullptr;
 
     Bench(int rows, int cols, bool full) {
         std::ostringstream quiet;
         std::streambuf* saved = std::cout.rdbuf(quiet.rdbuf());
-        display = std::make_unique<Display>();
+        objects = std::make_unique<GameObjects>();
+        display = objects->display.get();
+        character = objects->character.get();
+        game = &objects->game;
         window.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 600, 600, 32, 0, 0, 0, 0));
         display->screen = window.get();
-        timer = std::make_unique<Timer>();
-        input = std::make_unique<Input>();
-        character = std::make_unique<Character>(display.get(), 0.8f);
-        imageCache = std::make_unique<ImageCache>();
-        game = {
-            display.get(), input.get(),      character.get(), std::make_shared<Level>(rows, cols),
-            timer.get(),   imageCache.get(), GamePlay};
-        game.level->scatterCoins();
+        game->level = std::make_shared<Level>(rows, cols);
+        game->level->scatterCoins();
+        game->state = GamePlay;
         if (full) {
-            fillLevel(*game.level);
+            fillLevel(*game->level);
         }
         std::cout.rdbuf(saved);
         useClock(frozenTicks, noSleep);
     }
     ~Bench() {
         useSdlClock();
-        game.level.reset();
-        imageCache.reset();
-        character.reset();
-        display.reset();
+        objects.reset();
         SDL_Quit();
     }
 
@@ -91,11 +80,14 @@ struct Bench {
 // camera's part of it copied.
 struct WholeWorldFloor {
     Picture world{SDL_CreateRGBSurface(SDL_HWSURFACE, 2000, 2000, 32, 0, 0, 0, 0)};
-    Uint32 clearColour = SDL_MapRGB(world->format, 58, 59, 49);
+    static Uint32 clearColour(SDL_Surface* surface) {
+        const facts::Colour clear = facts::clearColour;
+        return SDL_MapRGB(surface->format, clear.r, clear.g, clear.b);
+    }
 
     void run(Display& display) {
-        SDL_FillRect(world.get(), nullptr, clearColour);
-        SDL_FillRect(display.screen, nullptr, SDL_MapRGB(display.screen->format, 58, 59, 49));
+        SDL_FillRect(world.get(), nullptr, clearColour(world.get()));
+        SDL_FillRect(display.screen, nullptr, clearColour(display.screen));
         SDL_Rect camera = {-200, -200, 600, 600};
         SDL_UpperBlit(world.get(), &camera, display.screen, nullptr);
         display.layPanel();
@@ -122,7 +114,7 @@ void BM_LevelDraw(benchmark::State& state) {
     bool largest = state.range(0) != 0;
     Bench bench(largest ? 23 : 12, largest ? 26 : 15, largest);
     for (auto _ : state) {
-        bench.game.level->draw(&bench.game);
+        bench.game->level->draw(bench.game);
     }
 }
 
@@ -134,7 +126,7 @@ void timeAgainstTheFloor(benchmark::State& state, Bench& bench, void (*frame)(Ga
     double frameSeconds = 0;
     for (auto _ : state) {
         floorSeconds += timed([&] { floor.run(*bench.display); });
-        double seconds = timed([&] { frame(&bench.game); });
+        double seconds = timed([&] { frame(bench.game); });
         frameSeconds += seconds;
         state.SetIterationTime(seconds);
     }
@@ -154,7 +146,7 @@ void BM_Frame(benchmark::State& state) {
 
 void BM_MenuFrame(benchmark::State& state) {
     Bench bench(12, 15, false);
-    bench.game.state = MenuMain;
+    bench.game->state = MenuMain;
     timeAgainstTheFloor(state, bench, runMenuFrame);
 }
 

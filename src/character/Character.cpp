@@ -1,8 +1,8 @@
 #include "character/Character.h"
 
+#include "display/Clock.h"
 #include "display/Display.h"
 #include "display/loadImage.h"
-#include "game/Clock.h"
 #include "game/Game.h"
 #include "level/Level.h"
 
@@ -20,7 +20,13 @@ constexpr int32_t animationStep = 100;  // frames advance after more than this
 constexpr int32_t decayStep = 16;       // decay steps come after more than this
 constexpr int32_t probeDepth = 5;       // how far below the feet the ground is felt
 // Half a cell: a box of 45 pixels cannot pass a 50-pixel tile in one step.
-constexpr double longestStep = 25.0;
+constexpr double longestStep = facts::tileSize / 2.0;
+
+// The rows of the sprite sheet, and the frame that shows a figure standing.
+constexpr int32_t rightRow = 0;
+constexpr int32_t leftRow = 1;
+constexpr int32_t jumpingRow = 2;
+constexpr int32_t standingFrame = 3;
 
 int32_t truncated(float value) {
     return static_cast<int32_t>(value);
@@ -57,20 +63,20 @@ void Character::drawSheetCell(int32_t sheetRow, int32_t sheetFrame) {
 
 void Character::draw() {
     if (frame == -1) {
-        drawSheetCell(1, 0);
+        drawSheetCell(leftRow, 0);
         animationTick = currentTicks();
         frame = 0;
     }
-    if (facing == 1 && motion == 0) {
-        drawSheetCell(1, 3);
-    } else if (facing == 2 && motion == 0) {
-        drawSheetCell(0, 3);
-    } else if (facing == 2 && motion == 1) {
-        drawSheetCell(0, frame);
-    } else if (facing == 1 && motion == 1) {
-        drawSheetCell(1, frame);
-    } else if (motion == 2) {
-        drawSheetCell(2, frame);
+    if (facing == facts::facingLeft && motion == facts::standing) {
+        drawSheetCell(leftRow, standingFrame);
+    } else if (facing == facts::facingRight && motion == facts::standing) {
+        drawSheetCell(rightRow, standingFrame);
+    } else if (facing == facts::facingRight && motion == facts::walking) {
+        drawSheetCell(rightRow, frame);
+    } else if (facing == facts::facingLeft && motion == facts::walking) {
+        drawSheetCell(leftRow, frame);
+    } else if (motion == facts::jumping) {
+        drawSheetCell(jumpingRow, frame);
     }
     if (tickDifference(currentTicks(), animationTick) > animationStep) {
         frame = frame + 1 >= 4 ? 0 : frame + 1;
@@ -81,20 +87,27 @@ void Character::draw() {
 // ---------------------------------------------------------------------------
 // Motion
 
-void Character::move(float elapsedSeconds, Game* game) {
-    if (motion == 0 && (velocityX != 0 || velocityY != 0)) {
-        motion = 1;
-        facing = velocityX > 0 ? 2 : 1;
+Box Character::box() const {
+    return {truncated(x), truncated(y), width, height};
+}
+
+void Character::move(float elapsedSeconds, Level& level) {
+    if (motion == facts::standing && (velocityX != 0 || velocityY != 0)) {
+        motion = facts::walking;
+        facing = velocityX > 0 ? facts::facingRight : facts::facingLeft;
     }
-    // Only where a step ends is tested, so a long frame (a stall, a slow
-    // machine) is cut into steps too short to pass a tile.
-    Level& level = *game->level;
+    // Only where a step ends is tested against the tiles, so a long frame (a
+    // stall, a slow machine) is cut into steps too short to pass a tile.
     int32_t slices = slicesFor(elapsedSeconds);
     float slice = slices == 1 ? elapsedSeconds
                               : static_cast<float>(static_cast<double>(elapsedSeconds) / slices);
     for (int32_t i = 0; i < slices; ++i) {
         step(slice, level);
     }
+}
+
+void Character::move(float elapsedSeconds, Game* game) {
+    move(elapsedSeconds, *game->level);
 }
 
 int32_t Character::slicesFor(float elapsedSeconds) const {
@@ -138,8 +151,7 @@ float Character::restAgainstTile(const Level& level, int32_t ix, float oldY, flo
     return oldY;
 }
 
-bool Character::supported(Game* game) const {
-    const Level& level = *game->level;
+bool Character::supported(const Level& level) const {
     int32_t ix = truncated(x);
     int32_t iy = truncated(y);
     int32_t row = level.cellOf(iy);
@@ -153,17 +165,17 @@ bool Character::supported(Game* game) const {
     return level.tiles[probeRow][col] != 0 || level.tiles[probeRow][level.cellOf(ix + width)] != 0;
 }
 
-void Character::jump(Game* game) {
-    if (supported(game) && motion != 2) {
+void Character::jump(const Level& level) {
+    if (supported(level) && motion != facts::jumping) {
         jumpStart = currentTicks();
-        motion = 2;
+        motion = facts::jumping;
         velocityY = -(fallSpeed + jumpBoost);
         lastDecay = currentTicks();
         return;
     }
     if (tickDifference(currentTicks(), jumpStart) >= jumpDuration) {
         velocityY = fallSpeed;
-        motion = 0;
+        motion = facts::standing;
         return;
     }
     if (tickDifference(currentTicks(), lastDecay) <= decayStep) {
@@ -171,4 +183,8 @@ void Character::jump(Game* game) {
     }
     velocityY = static_cast<int32_t>(static_cast<double>(jumpDecay) * velocityY);
     lastDecay = currentTicks();
+}
+
+void Character::jump(Game* game) {
+    jump(*game->level);
 }

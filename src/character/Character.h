@@ -3,6 +3,8 @@
 #pragma once
 
 #include "display/Picture.h"
+#include "game/Facts.h"
+#include "level/Box.h"
 
 #include <cstdint>
 
@@ -13,8 +15,8 @@ struct Level;
 struct Character {
     Display* display;
     Picture sprite;
-    int32_t width = 45;
-    int32_t height = 45;
+    int32_t width = facts::figureSize;
+    int32_t height = facts::figureSize;
     float x = 100.0f;
     float y = 100.0f;  // grows downwards
     int32_t speed = 300;
@@ -26,10 +28,10 @@ struct Character {
     float jumpDecay;
     int32_t jumpStart = 0;
     int32_t lastDecay = 0;
-    int32_t motion = 0;  // 0 standing, 1 walking, 2 jumping
-    int32_t facing = 2;  // 1 left, 2 right
-    int32_t clips[24];   // per sheet row: four x origins, then four y origins
-    int32_t frame = -1;  // animation frame 0..3, -1 until the first draw
+    int32_t motion = facts::standing;     // facts::Motion
+    int32_t facing = facts::facingRight;  // facts::Facing
+    int32_t clips[24];                    // per sheet row: four x origins, then four y origins
+    int32_t frame = -1;                   // animation frame 0..3, -1 until the first draw
 
     Character(Display* target, float decay);
     Character(const Character&) = delete;
@@ -40,17 +42,22 @@ struct Character {
     // Draws the clip for facing and motion and advances the walk cycle.
     void draw();
 
+    // The box in whole pixels, as the level's rules see it.
+    Box box() const;
+
     // Moves by the velocities over the elapsed time, one axis after the
     // other. A sideways step into a tile is taken back; a step up or down
     // ends against the tile it met.
+    void move(float elapsedSeconds, Level& level);
     void move(float elapsedSeconds, Game* game);
     // Called while the jump key is held: takes off from the ground, weakens
     // the climb while the jump lasts and ends it after jumpDuration.
+    void jump(const Level& level);
     void jump(Game* game);
 
 private:
     void drawSheetCell(int32_t sheetRow, int32_t sheetFrame);
-    bool supported(Game* game) const;
+    bool supported(const Level& level) const;
     int32_t slicesFor(float elapsedSeconds) const;
     void step(float elapsedSeconds, Level& level);
     float restAgainstTile(const Level& level, int32_t ix, float oldY, float newY) const;

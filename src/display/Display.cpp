@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int windowSize = 600;
+using facts::windowSize;
+using facts::worldSize;
 
 void reportFailure(const char* what, const char* why = "") {
     std::cerr << "Error: could not " << what << ": " << SDL_GetError() << why << std::endl;
@@ -98,10 +99,10 @@ void Display::drawOnWorld(SDL_Surface* picture, const SDL_Rect* source, int worl
     }
 }
 
-void Display::fillOnWorld(const SDL_Rect& worldRect, Uint32 colour) {
+void Display::fillOnWorld(const SDL_Rect& worldRect, facts::Colour colour) {
     SDL_Rect at;
     if (onWorldSurface(worldRect.x, worldRect.y, worldRect.w, worldRect.h, at)) {
-        SDL_FillRect(world.get(), &at, colour);
+        SDL_FillRect(world.get(), &at, SDL_MapRGB(world->format, colour.r, colour.g, colour.b));
     }
 }
 

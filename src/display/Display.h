@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/Picture.h"
+#include "game/Facts.h"
 
 #include <cstdint>
 
@@ -12,16 +13,12 @@ struct Display {
     Picture world;
     SDL_Surface* screen = nullptr;  // owned by SDL
     Picture overlay;
-    SDL_Rect camera = {0, 0, 600, 600};
-    SDL_Rect overlaySource = {0, 0, 580, 80};
-    SDL_Rect overlayPosition = {10, 510, 0, 0};
-    int32_t backgroundRed = 58;
-    int32_t backgroundGreen = 59;
-    int32_t backgroundBlue = 49;
-
-    // The world's pixels run from 0 to worldSize - 1 each way; nothing is
-    // ever drawn outside them.
-    static constexpr int worldSize = 2000;
+    SDL_Rect camera = {0, 0, facts::windowSize, facts::windowSize};
+    SDL_Rect overlaySource = sdlRect(facts::panelSource);
+    SDL_Rect overlayPosition = sdlRect(facts::panelPosition);
+    int32_t backgroundRed = facts::clearColour.r;
+    int32_t backgroundGreen = facts::clearColour.g;
+    int32_t backgroundBlue = facts::clearColour.b;
 
     // Opens the captioned window. When video, the window or the world cannot
     // be made, one line on standard error says which, and opened() is false.
@@ -38,8 +35,8 @@ struct Display {
     // Draws a picture (or its source part, if given) with its top-left corner
     // at a world pixel.
     void drawOnWorld(SDL_Surface* picture, const SDL_Rect* source, int worldX, int worldY);
-    // Fills a rectangle in world pixels with a pixel value of the world's format.
-    void fillOnWorld(const SDL_Rect& worldRect, Uint32 colour);
+    // Fills a rectangle in world pixels with a colour.
+    void fillOnWorld(const SDL_Rect& worldRect, facts::Colour colour);
     // Copies what the camera sees to the window.
     void copyCameraToScreen();
     // Lays the HUD panel over the bottom strip of the window.
@@ -48,5 +45,6 @@ struct Display {
 
 private:
     Uint32 clearColour(const SDL_PixelFormat* format) const;
+    // Nothing is ever drawn outside the world's pixels.
     bool onWorldSurface(int worldX, int worldY, int w, int h, SDL_Rect& at) const;
 };

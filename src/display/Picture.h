@@ -10,3 +10,9 @@ struct FreeSurface {
 };
 
 using Picture = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+// One of the game's rectangles as SDL takes it.
+template <typename Rect>
+constexpr SDL_Rect sdlRect(const Rect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
+}

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "display/Picture.h"
+#include "game/Facts.h"
 
 #include <cstdint>
 #include <string>
 
-// No picture the game draws is larger than its 2000 x 2000 world.
-constexpr uint32_t largestPicture = 2000;
+// No picture the game draws is larger than its world.
+constexpr uint32_t largestPicture = facts::worldSize;
 
 // Needs the video mode to be set. Only a regular PNG file of at most
 // largestPicture pixels each way is read. A file that cannot be read,

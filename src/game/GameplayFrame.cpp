@@ -1,8 +1,9 @@
 #include "game/GameplayFrame.h"
 
 #include "character/Character.h"
+#include "display/Clock.h"
 #include "display/Display.h"
-#include "game/Clock.h"
+#include "game/Facts.h"
 #include "game/Game.h"
 #include "game/MenuFrame.h"
 #include "game/Timer.h"
@@ -12,7 +13,8 @@
 #include <memory>
 
 int placeCamera(float characterCoordinate) {
-    return static_cast<int>(static_cast<double>(characterCoordinate) - 300.0);
+    constexpr double middle = facts::windowSize / 2;
+    return static_cast<int>(static_cast<double>(characterCoordinate) - middle);
 }
 
 void runGameplayFrame(Game* game) {

@@ -1,6 +1,6 @@
 #include "game/Timer.h"
 
-#include "game/Clock.h"
+#include "display/Clock.h"
 
 #include <SDL.h>
 

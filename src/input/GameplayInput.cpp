@@ -2,6 +2,7 @@
 
 #include "character/Character.h"
 #include "display/Display.h"
+#include "game/Facts.h"
 #include "game/Game.h"
 #include "game/Input.h"
 #include "level/Level.h"
@@ -11,9 +12,6 @@
 bool eraseMode = false;
 
 namespace {
-
-constexpr int32_t lastRows = 23;
-constexpr int32_t lastCols = 26;
 
 void applyMouseButton(Input* input, Uint8 button) {
     if (button == SDL_BUTTON_LEFT) {
@@ -27,7 +25,7 @@ void applyMouseButton(Input* input, Uint8 button) {
 void pause(Input* input, Game* game) {
     Character& character = *game->character;
     character.velocityX = 0;
-    character.motion = 0;
+    character.motion = facts::standing;
     character.velocityY = character.fallSpeed;
     input->releaseAllKeys();
     input->walkingLeft = false;
@@ -44,21 +42,22 @@ void turnLevel(Game* game) {
     if (!level.inverted) {
         level.restoreCoins();
     }
-    character.y = static_cast<float>(static_cast<int32_t>(static_cast<double>(level.rows * 50) -
-                                                          character.y - character.height));
+    character.y = static_cast<float>(static_cast<int32_t>(
+        static_cast<double>(level.rows * level.tileSize) - character.y - character.height));
     character.x = static_cast<float>(static_cast<int32_t>(character.x));
 }
 
-void startWalking(Character& character, int32_t direction, int32_t facing) {
+// direction is -1 for left, 1 for right.
+void startWalking(Character& character, int32_t direction) {
     character.velocityX += direction * character.speed;
-    character.facing = facing;
-    character.motion = 1;
+    character.facing = direction < 0 ? facts::facingLeft : facts::facingRight;
+    character.motion = facts::walking;
 }
 
 // A walking key's release takes its speed out again, but only a press that
 // is still in velocityX: a pause has already set velocityX to 0.
 void stopWalking(Character& character, int32_t direction, bool& walking) {
-    if (character.motion != 0 && walking) {
+    if (character.motion != facts::standing && walking) {
         character.velocityX -= direction * character.speed;
     }
     walking = false;
@@ -76,11 +75,11 @@ void applyKeyDown(Input* input, Game* game, int symbol) {
             turnLevel(game);
             break;
         case SDLK_a:
-            startWalking(character, -1, 1);
+            startWalking(character, -1);
             input->walkingLeft = true;
             break;
         case SDLK_d:
-            startWalking(character, 1, 2);
+            startWalking(character, 1);
             input->walkingRight = true;
             break;
         default:
@@ -99,7 +98,7 @@ void applyKeyUp(Input* input, Game* game, int symbol) {
             stopWalking(character, 1, input->walkingRight);
             break;
         case SDLK_w:
-            character.motion = 0;  // ends a jump early
+            character.motion = facts::standing;  // ends a jump early
             character.velocityY = character.fallSpeed;
             break;
         default:
@@ -150,7 +149,7 @@ void editAtMouse(Input* input, Game* game) {
 void moveToNextLevel(Input* input, Game* game) {
     ++input->levelRows;
     ++input->levelCols;
-    if (input->levelRows > lastRows || input->levelCols > lastCols) {
+    if (input->levelRows > facts::lastRows || input->levelCols > facts::lastCols) {
         game->state = MenuExit;
         return;
     }

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <iostream>
 
-Level::Level(int32_t rowCount, int32_t colCount)
+Level::Level(int32_t rowCount, int32_t colCount, Pictures pictures)
     : tiles(rowCount, colCount),
       coins(rowCount, colCount),
       coinsBackup(rowCount, colCount),
@@ -20,14 +20,22 @@ Level::Level(int32_t rowCount, int32_t colCount)
             tiles[row][col] = isBorder(row, col) ? 1 : 0;
         }
     }
+    if (pictures == Pictures::loaded) {
+        loadPictures();
+    }
+    bounds.w = static_cast<Uint16>(cols * facts::tileSize);
+    bounds.h = static_cast<Uint16>(rows * facts::tileSize);
+    if (pictures == Pictures::loaded) {
+        std::cout << "New Level created.\n";
+    }
+}
+
+void Level::loadPictures() {
     tileImage = loadImage("data//tile.png");
     borderImage = loadImage("data//tile2.png");
     coinImage = loadImage("data//coin.png");
     coinRevImage = loadImage("data//coin_rev.png");
     infoImage = loadImage("data//map_info.png");
-    bounds.w = static_cast<Uint16>(cols * 50);
-    bounds.h = static_cast<Uint16>(rows * 50);
-    std::cout << "New Level created.\n";
 }
 
 bool Level::isBorder(int32_t row, int32_t col) const {
@@ -65,7 +73,7 @@ bool Level::editable(int32_t x, int32_t y) const {
     return !inverted && isInner(cellOf(y), cellOf(x));
 }
 
-void Level::placeTile(int32_t x, int32_t y, Game* game) {
+void Level::placeTile(int32_t x, int32_t y, const Box& keepClear) {
     if (!editable(x, y)) {
         return;
     }
@@ -75,11 +83,13 @@ void Level::placeTile(int32_t x, int32_t y, Game* game) {
         return;
     }
     tiles[row][col] = 1;
-    const Character& character = *game->character;
-    if (collides(static_cast<int32_t>(character.x), static_cast<int32_t>(character.y),
-                 character.width, character.height)) {
-        tiles[row][col] = 0;  // never leave a tile where the character touches one
+    if (collides(keepClear)) {
+        tiles[row][col] = 0;  // never leave a tile where the box touches one
     }
+}
+
+void Level::placeTile(int32_t x, int32_t y, Game* game) {
+    placeTile(x, y, game->character->box());
 }
 
 void Level::eraseTile(int32_t x, int32_t y) {
@@ -119,13 +129,12 @@ void Level::invertCoins() {
 }
 
 void Level::scatterCoins() {
-    constexpr int32_t coinDraws = 10;
     seedRandom();
     coins.clear();
     coinsBackup.clear();
     int32_t row = 2;
     // Ten placements are counted, so a cell drawn twice leaves fewer coins.
-    for (int32_t placed = 0; placed < coinDraws;) {
+    for (int32_t placed = 0; placed < facts::coinPlacements;) {
         int32_t col = drawRandom() % (cols - 2) + 1;
         if (col % 2 == 1) {
             coins[row][col] = 1;
@@ -145,27 +154,6 @@ void Level::restoreCoins() {
 
 namespace {
 
-// Inner pieces by solid neighbours. The sheet's order is not a bit mask, so
-// the mask (above 1, below 2, left 4, right 8) is looked up here.
-constexpr int32_t innerPieceByNeighbours[16] = {
-    0,   // none
-    1,   // above
-    3,   // below
-    10,  // above, below
-    4,   // left
-    6,   // above, left
-    8,   // below, left
-    14,  // above, below, left
-    2,   // right
-    5,   // above, right
-    7,   // below, right
-    12,  // above, below, right
-    9,   // left, right
-    13,  // above, left, right
-    11,  // below, left, right
-    15,  // all four
-};
-
 void blit(SDL_Surface* picture, SDL_Rect source, SDL_Surface* target, SDL_Rect destination) {
     SDL_UpperBlit(picture, &source, target, &destination);
 }
@@ -178,9 +166,15 @@ SDL_Rect square(int32_t x, int32_t y, int32_t size) {
 }  // namespace
 
 Level::Piece Level::innerPieceAt(int32_t row, int32_t col) const {
-    int32_t mask = (solid(row - 1, col) ? 1 : 0) | (solid(row + 1, col) ? 2 : 0) |
-                   (solid(row, col - 1) ? 4 : 0) | (solid(row, col + 1) ? 8 : 0);
-    return {tileImage.get(), innerPieceByNeighbours[mask], 0};
+    facts::Neighbours neighbours = {solid(row - 1, col), solid(row + 1, col), solid(row, col - 1),
+                                    solid(row, col + 1)};
+    return {tileImage.get(), facts::innerPieceFor(neighbours), 0};
+}
+
+Level::Piece Level::edgePiece(facts::BorderPiece piece, int32_t inwardRow,
+                              int32_t inwardCol) const {
+    bool joined = solid(inwardRow, inwardCol);
+    return {borderImage.get(), piece, joined ? facts::joinedRow : facts::facingTheRoomRow};
 }
 
 Level::Piece Level::pieceAt(int32_t row, int32_t col) const {
@@ -189,28 +183,28 @@ Level::Piece Level::pieceAt(int32_t row, int32_t col) const {
     int32_t lastCol = cols - 1;
     // Corners depend on their place alone, edges on their inward neighbour.
     if (row == 0 && col == 0) {
-        return {border, 0, 0};
+        return {border, facts::topLeftCorner, facts::joinedRow};
     }
     if (row == last && col == 0) {
-        return {border, 1, 0};
+        return {border, facts::bottomLeftCorner, facts::joinedRow};
     }
     if (row == 0 && col == lastCol) {
-        return {border, 2, 0};
+        return {border, facts::topRightCorner, facts::joinedRow};
     }
     if (row == last && col == lastCol) {
-        return {border, 3, 0};
+        return {border, facts::bottomRightCorner, facts::joinedRow};
     }
     if (row == 0) {
-        return {border, 4, solid(1, col) ? 0 : 1};
+        return edgePiece(facts::topEdge, 1, col);
     }
     if (row == last) {
-        return {border, 5, solid(row - 1, col) ? 0 : 1};
+        return edgePiece(facts::bottomEdge, row - 1, col);
     }
     if (col == 0) {
-        return {border, 6, solid(row, 1) ? 0 : 1};
+        return edgePiece(facts::leftEdge, row, 1);
     }
     if (col == lastCol) {
-        return {border, 7, solid(row, col - 1) ? 0 : 1};
+        return edgePiece(facts::rightEdge, row, col - 1);
     }
     return innerPieceAt(row, col);
 }
@@ -252,21 +246,23 @@ void Level::drawCoins(Display& display, const CellRange& seen) const {
 }
 
 void Level::drawMarks(SDL_Surface* overlay) const {
-    blit(infoImage.get(), {static_cast<Sint16>(inverted ? 25 : 0), 0, 22, 21}, overlay,
-         {150, 30, 22, 21});
+    facts::Rect mark = inverted ? facts::upsideDownMark : facts::uprightMark;
+    blit(infoImage.get(), sdlRect(mark), overlay, sdlRect(facts::modeMarkPlace));
     int32_t coinsLeft = coins.countSet();
     if (coinsLeft >= 1) {
-        blit(infoImage.get(), {static_cast<Sint16>(19 * (coinsLeft - 1)), 25, 19, 25}, overlay,
-             {500, 30, 19, 25});
+        blit(infoImage.get(), sdlRect(facts::countGlyph(coinsLeft)), overlay,
+             sdlRect(facts::countMarkPlace));
     }
 }
 
-void Level::draw(Game* game) const {
-    Display& display = *game->display;
-    SDL_Surface* world = display.world.get();
-    display.fillOnWorld(bounds, SDL_MapRGB(world->format, 210, 201, 192));
+void Level::draw(Display& display) const {
+    display.fillOnWorld(bounds, facts::levelBackground);
     CellRange seen = cellsSeen(display.camera);
     drawCells(display, seen);
     drawCoins(display, seen);
     drawMarks(display.overlay.get());
+}
+
+void Level::draw(Game* game) const {
+    draw(*game->display);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "display/Picture.h"
+#include "game/Facts.h"
+#include "level/Box.h"
 #include "level/Layer.h"
 
 #include <cstdint>
@@ -15,7 +17,7 @@ struct Level {
     Layer coinsBackup;  // the coins as scattered, upright
     int32_t rows;
     int32_t cols;
-    int32_t tileSize = 50;
+    int32_t tileSize = facts::tileSize;
     Picture tileImage;
     Picture borderImage;
     Picture coinImage;     // drawn while upside down
@@ -24,8 +26,12 @@ struct Level {
     SDL_Rect bounds = {0, 0, 0, 0};  // the world pixels the level covers
     bool inverted = false;
 
+    // A level's rules need no pictures; a level made for them alone loads
+    // none and says nothing.
+    enum class Pictures { loaded, none };
+
     // A walled level without coins; the caller scatters them.
-    Level(int32_t rowCount, int32_t colCount);
+    Level(int32_t rowCount, int32_t colCount, Pictures pictures = Pictures::loaded);
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
@@ -35,20 +41,31 @@ struct Level {
 
     // True when the rectangle touches a solid cell or leaves the grid.
     bool collides(int32_t x, int32_t y, int32_t width, int32_t height) const;
-    // Sets an inner cell, unless the level is upside down or the character
-    // would then touch a tile.
+    bool collides(const Box& box) const { return collides(box.x, box.y, box.width, box.height); }
+    // Sets the inner cell at the world pixel, unless the level is upside
+    // down or the box would then touch a tile (or touches one already).
+    void placeTile(int32_t x, int32_t y, const Box& keepClear);
+    // The same, keeping the game's figure clear.
     void placeTile(int32_t x, int32_t y, Game* game);
+    // Clears the inner cell at the world pixel, unless the level is upside down.
     void eraseTile(int32_t x, int32_t y);
-    // Takes the coins under the rectangle, only while upside down.
+    // Takes the coins under the rectangle's corner cells, only while upside down.
     void collectCoins(int32_t x, int32_t y, int32_t width, int32_t height);
 
+    // Turns the tile layer upside down and flips inverted.
     void invertTiles();
+    // Turns the coin layer upside down; inverted and the backup stay.
     void invertCoins();
+    // Seeds the random source with the time, clears both coin layers and
+    // makes ten placements, one a row from row 2 on, in odd columns only;
+    // a cell drawn twice counts twice, so 1 to 10 coins result.
     void scatterCoins();
+    // Gives back every coin taken since the scattering.
     void restoreCoins();
 
     // Paints what the camera sees of the level onto the world, and its two
     // marks onto the HUD panel.
+    void draw(Display& display) const;
     void draw(Game* game) const;
 
 private:
@@ -78,8 +95,10 @@ private:
     bool isInner(int32_t row, int32_t col) const;
     bool solid(int32_t row, int32_t col) const { return tiles[row][col] != 0; }
     bool editable(int32_t x, int32_t y) const;
+    void loadPictures();
     Piece pieceAt(int32_t row, int32_t col) const;
     Piece innerPieceAt(int32_t row, int32_t col) const;
+    Piece edgePiece(facts::BorderPiece piece, int32_t inwardRow, int32_t inwardCol) const;
     CellRange cellsSeen(const SDL_Rect& camera) const;
     void drawCells(Display& display, const CellRange& seen) const;
     void drawCoins(Display& display, const CellRange& seen) const;

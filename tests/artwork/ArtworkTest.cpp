@@ -28,6 +28,10 @@ bool opaque(const Canvas& picture, int x, int y, int w, int h) {
     return true;
 }
 
+bool opaque(const Canvas& picture, const facts::Rect& r) {
+    return opaque(picture, r.x, r.y, r.w, r.h);
+}
+
 bool sameBlock(const Canvas& a, int ax, int ay, const Canvas& b, int bx, int by, int w, int h) {
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
@@ -79,79 +83,95 @@ TEST(ArtworkTest, TheCommittedPicturesAreWhatTheSourcesPaint) {
 TEST(ArtworkTest, TheMenusFillTheWindowOpaquely) {
     for (const char* name : {"bg_menuMain.png", "bg_menuPause.png", "bg_menuExit.png"}) {
         Canvas menu = committed(name);
-        EXPECT_EQ(menu.width, 600) << name;
-        EXPECT_EQ(menu.height, 600) << name;
-        EXPECT_TRUE(opaque(menu, 0, 0, 600, 600)) << name;
+        EXPECT_EQ(menu.width, facts::windowSize) << name;
+        EXPECT_EQ(menu.height, facts::windowSize) << name;
+        EXPECT_TRUE(opaque(menu, 0, 0, facts::windowSize, facts::windowSize)) << name;
     }
 }
 
 TEST(ArtworkTest, ThePanelIsOpaqueUnderBothMarksAndTheMarksMatchIt) {
     Canvas panel = committed("static_screen.png");
     Canvas info = committed("map_info.png");
-    ASSERT_GE(panel.width, 580);
-    ASSERT_GE(panel.height, 80);
-    ASSERT_GE(info.width, 190);
-    ASSERT_GE(info.height, 50);
-    EXPECT_TRUE(opaque(panel, 150, 30, 22, 21));
-    EXPECT_TRUE(opaque(panel, 500, 30, 19, 25));
+    ASSERT_GE(panel.width, facts::panelSource.w);
+    ASSERT_GE(panel.height, facts::panelSource.h);
+    facts::Rect lastGlyph = facts::countGlyph(facts::coinPlacements);
+    ASSERT_GE(info.width, lastGlyph.x + lastGlyph.w);
+    ASSERT_GE(info.height, lastGlyph.y + lastGlyph.h);
+    const facts::Rect places[] = {facts::modeMarkPlace, facts::countMarkPlace};
+    for (const facts::Rect& place : places) {
+        EXPECT_TRUE(opaque(panel, place)) << place.x << ", " << place.y;
+    }
 
     // Under each mark the panel has one colour, and every mark and glyph is
     // opaque over its whole rectangle with that colour at its rim, so a mark
     // drawn over another leaves nothing of it.
-    Rgba well = panel.at(150, 30);
-    EXPECT_TRUE(sameBlock(panel, 150, 30, Canvas(22, 21, well), 0, 0, 22, 21));
-    EXPECT_TRUE(sameBlock(panel, 500, 30, Canvas(19, 25, well), 0, 0, 19, 25));
-    std::vector<std::array<int, 4>> rects = {{0, 0, 22, 21}, {25, 0, 22, 21}};
-    for (int n = 1; n <= 10; ++n) {
-        rects.push_back({19 * (n - 1), 25, 19, 25});
+    Rgba well = panel.at(facts::modeMarkPlace.x, facts::modeMarkPlace.y);
+    for (const facts::Rect& place : places) {
+        EXPECT_TRUE(sameBlock(panel, place.x, place.y, Canvas(place.w, place.h, well), 0, 0,
+                              place.w, place.h));
     }
-    for (auto [x, y, w, h] : rects) {
-        EXPECT_TRUE(opaque(info, x, y, w, h)) << x << ", " << y;
-        EXPECT_EQ(info.at(x, y), well) << x << ", " << y;
-        EXPECT_EQ(info.at(x + w - 1, y + h - 1), well) << x << ", " << y;
+    std::vector<facts::Rect> marks = {facts::uprightMark, facts::upsideDownMark};
+    for (int n = 1; n <= facts::coinPlacements; ++n) {
+        marks.push_back(facts::countGlyph(n));
     }
-    EXPECT_FALSE(sameBlock(info, 0, 0, info, 25, 0, 22, 21));
+    for (const facts::Rect& r : marks) {
+        EXPECT_TRUE(opaque(info, r)) << r.x << ", " << r.y;
+        EXPECT_EQ(info.at(r.x, r.y), well) << r.x << ", " << r.y;
+        EXPECT_EQ(info.at(r.x + r.w - 1, r.y + r.h - 1), well) << r.x << ", " << r.y;
+    }
+    EXPECT_FALSE(sameBlock(info, facts::uprightMark.x, facts::uprightMark.y, info,
+                           facts::upsideDownMark.x, facts::upsideDownMark.y, facts::uprightMark.w,
+                           facts::uprightMark.h));
 }
 
+// The game chooses each inner piece by the same table of neighbours, so a
+// piece that joins where its table entry is empty would show as a seam.
 TEST(ArtworkTest, TheSixteenInnerPiecesShowTheirJoins) {
+    const int size = facts::tileSize;
     Canvas sheet = committed("tile.png");
-    ASSERT_GE(sheet.width, 800);
-    ASSERT_GE(sheet.height, 50);
-    // Which neighbours of each piece are solid: above, below, left, right.
-    const bool solid[16][4] = {
-        {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}, {0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 1},
-        {1, 0, 1, 0}, {0, 1, 0, 1}, {0, 1, 1, 0}, {0, 0, 1, 1}, {1, 1, 0, 0}, {0, 1, 1, 1},
-        {1, 1, 0, 1}, {1, 0, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 1},
-    };
-    const int whole = 15 * 50;  // joined on every side: the bare texture
-    for (int k = 0; k < 16; ++k) {
-        for (Side side : {Top, Bottom, Left, Right}) {
+    ASSERT_GE(sheet.width, facts::innerPieceCount * size);
+    ASSERT_GE(sheet.height, size);
+    const int whole = facts::innerPieceFor({true, true, true, true}) * size;  // the bare texture
+    for (int k = 0; k < facts::innerPieceCount; ++k) {
+        const facts::Neighbours& solid = facts::innerPieces[k];
+        const std::pair<Side, bool> sides[] = {
+            {Top, solid.above}, {Bottom, solid.below}, {Left, solid.left}, {Right, solid.right}};
+        for (auto [side, joined] : sides) {
             bool joins =
-                sideOf(sheet, k * 50, 0, side).pixels == sideOf(sheet, whole, 0, side).pixels;
-            EXPECT_EQ(joins, solid[k][side]) << "piece " << k << " side " << side;
+                sideOf(sheet, k * size, 0, side).pixels == sideOf(sheet, whole, 0, side).pixels;
+            EXPECT_EQ(joins, joined) << "piece " << k << " side " << side;
         }
-        EXPECT_TRUE(opaque(sheet, k * 50 + 10, 10, 30, 30)) << k;
+        EXPECT_TRUE(opaque(sheet, k * size + 10, 10, 30, 30)) << k;
         for (int other = 0; other < k; ++other) {
-            EXPECT_FALSE(sameBlock(sheet, k * 50, 0, sheet, other * 50, 0, 50, 50))
+            EXPECT_FALSE(sameBlock(sheet, k * size, 0, sheet, other * size, 0, size, size))
                 << k << " and " << other;
         }
     }
 }
 
 TEST(ArtworkTest, TheWallsJoinInwardInTheirFirstRowAndFaceTheRoomInTheSecond) {
+    const int size = facts::tileSize;
     Canvas border = committed("tile2.png");
     Canvas tiles = committed("tile.png");
-    ASSERT_GE(border.width, 400);
-    ASSERT_GE(border.height, 100);
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_TRUE(opaque(border, k * 50 + 10, 10, 30, 30)) << "corner " << k;
+    ASSERT_GE(border.width, facts::borderPieceCount * size);
+    ASSERT_GE(border.height, 2 * size);
+    for (facts::BorderPiece corner : {facts::topLeftCorner, facts::bottomLeftCorner,
+                                      facts::topRightCorner, facts::bottomRightCorner}) {
+        EXPECT_TRUE(opaque(border, corner * size + 10, 10, 30, 30)) << "corner " << corner;
     }
-    const Side inward[4] = {Bottom, Top, Right, Left};  // of edges 4 to 7
-    for (int e = 0; e < 4; ++e) {
-        int x = (4 + e) * 50;
-        Canvas texture = sideOf(tiles, 15 * 50, 0, inward[e]);
-        EXPECT_EQ(sideOf(border, x, 0, inward[e]).pixels, texture.pixels) << "edge " << 4 + e;
-        EXPECT_NE(sideOf(border, x, 50, inward[e]).pixels, texture.pixels) << "edge " << 4 + e;
+    const std::pair<facts::BorderPiece, Side> edges[] = {{facts::topEdge, Bottom},
+                                                         {facts::bottomEdge, Top},
+                                                         {facts::leftEdge, Right},
+                                                         {facts::rightEdge, Left}};
+    const int whole = facts::innerPieceFor({true, true, true, true}) * size;
+    for (auto [edge, inward] : edges) {
+        Canvas texture = sideOf(tiles, whole, 0, inward);
+        EXPECT_EQ(sideOf(border, edge * size, facts::joinedRow * size, inward).pixels,
+                  texture.pixels)
+            << "edge " << edge;
+        EXPECT_NE(sideOf(border, edge * size, facts::facingTheRoomRow * size, inward).pixels,
+                  texture.pixels)
+            << "edge " << edge;
     }
 }
 
@@ -168,8 +188,8 @@ TEST(ArtworkTest, TheTakeableCoinIsBrightAndTheWaitingOneAGhost) {
     Canvas coin = committed("coin.png");
     Canvas ghost = committed("coin_rev.png");
     for (const Canvas* picture : {&coin, &ghost}) {
-        EXPECT_EQ(picture->width, 50);
-        EXPECT_EQ(picture->height, 50);
+        EXPECT_EQ(picture->width, facts::tileSize);
+        EXPECT_EQ(picture->height, facts::tileSize);
         EXPECT_EQ(picture->at(0, 0).a, 0);
     }
     EXPECT_EQ(coin.at(25, 25).a, 255);
@@ -182,28 +202,29 @@ TEST(ArtworkTest, TheTakeableCoinIsBrightAndTheWaitingOneAGhost) {
 
 TEST(ArtworkTest, TheFigureWalksInBothFacingsWithItsFeetOnTheGround) {
     Canvas sheet = committed("player.png");
-    ASSERT_GE(sheet.width, 180);
-    ASSERT_GE(sheet.height, 135);
+    const int size = facts::figureSize;
+    ASSERT_GE(sheet.width, 4 * size);
+    ASSERT_GE(sheet.height, 3 * size);
     EXPECT_EQ(sheet.at(0, 0).a, 0);
     for (int row = 0; row < 3; ++row) {
         for (int frame = 0; frame < 4; ++frame) {
-            Canvas cell = sheet.part(frame * 45, row * 45, 45, 45);
+            Canvas cell = sheet.part(frame * size, row * size, size, size);
             int lowest = -1;
-            for (int y = 0; y < 45; ++y) {
-                for (int x = 0; x < 45; ++x) {
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
                     lowest = cell.at(x, y).a != 0 ? y : lowest;
                 }
             }
             EXPECT_GE(lowest, 0) << "row " << row << " frame " << frame << " is empty";
             if (row < 2) {
-                EXPECT_EQ(lowest, 44) << "row " << row << " frame " << frame;
+                EXPECT_EQ(lowest, size - 1) << "row " << row << " frame " << frame;
             }
             for (int other = 0; other < frame; ++other) {
-                EXPECT_FALSE(
-                    sameBlock(sheet, frame * 45, row * 45, sheet, other * 45, row * 45, 45, 45))
+                EXPECT_FALSE(sameBlock(sheet, frame * size, row * size, sheet, other * size,
+                                       row * size, size, size))
                     << "row " << row << ": frames " << frame << " and " << other;
             }
         }
-        EXPECT_FALSE(sameBlock(sheet, 0, 0, sheet, 0, 45, 45, 45));
+        EXPECT_FALSE(sameBlock(sheet, 0, 0, sheet, 0, size, size, size));
     }
 }

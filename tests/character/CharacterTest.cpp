@@ -34,8 +34,8 @@ protected:
         character().x = x;
         character().y = y;
     }
-    void move(float seconds) { character().move(seconds, &world->game); }
-    void jump() { character().jump(&world->game); }
+    void move(float seconds) { character().move(seconds, level()); }
+    void jump() { character().jump(level()); }
     // A row of tiles whose top is at world y 500.
     void buildFloorAtRow10() {
         for (int c = 1; c < 14; ++c) {
@@ -66,8 +66,8 @@ TEST_F(CharacterTest, StartsFallingAtItsPlaceFacingRight) {
     EXPECT_EQ(fresh.height, 45);
     EXPECT_EQ(fresh.velocityX, 0);
     EXPECT_EQ(fresh.velocityY, 300);
-    EXPECT_EQ(fresh.motion, 0);
-    EXPECT_EQ(fresh.facing, 2);
+    EXPECT_EQ(fresh.motion, facts::standing);
+    EXPECT_EQ(fresh.facing, facts::facingRight);
     EXPECT_EQ(fresh.frame, -1);
     EXPECT_FLOAT_EQ(fresh.jumpDecay, 0.8f);
     const int clips[24] = {0,  45, 90, 135, 0, 0,  0,  0,   0,  45, 90, 135,
@@ -142,11 +142,11 @@ TEST_F(CharacterTest, ARefusedStepDownEndsOnTheFloorWhateverTheStep) {
 }
 
 TEST_F(CharacterTest, AStandingCharacterThatFallsBecomesALeftFacingWalker) {
-    ASSERT_EQ(character().motion, 0);
-    ASSERT_EQ(character().facing, 2);
+    ASSERT_EQ(character().motion, facts::standing);
+    ASSERT_EQ(character().facing, facts::facingRight);
     move(0.016f);
-    EXPECT_EQ(character().motion, 1);
-    EXPECT_EQ(character().facing, 1);
+    EXPECT_EQ(character().motion, facts::walking);
+    EXPECT_EQ(character().facing, facts::facingLeft);
 }
 
 TEST_F(CharacterTest, IsSupportedWithinFivePixelsAboveAFloor) {
@@ -157,7 +157,7 @@ TEST_F(CharacterTest, IsSupportedWithinFivePixelsAboveAFloor) {
         world->game.character = world->character.get();
         at(100, y);
         jump();
-        EXPECT_EQ(character().motion == 2, supported) << "y " << y;
+        EXPECT_EQ(character().motion == facts::jumping, supported) << "y " << y;
     }
 }
 
@@ -165,7 +165,7 @@ TEST_F(CharacterTest, IsSupportedByATileUnderItsRightEdgeAlone) {
     level().tiles[10][3] = 1;  // under x 150..199
     at(110, 452);              // left edge over column 2, right edge over column 3
     jump();
-    EXPECT_EQ(character().motion, 2);
+    EXPECT_EQ(character().motion, facts::jumping);
 }
 
 TEST_F(CharacterTest, TakesOffAndTheClimbDecaysEverySeventeenMilliseconds) {
@@ -173,7 +173,7 @@ TEST_F(CharacterTest, TakesOffAndTheClimbDecaysEverySeventeenMilliseconds) {
     at(100, 454);
     jump();
     EXPECT_EQ(character().velocityY, -700);
-    EXPECT_EQ(character().motion, 2);
+    EXPECT_EQ(character().motion, facts::jumping);
     EXPECT_EQ(character().jumpStart, static_cast<int32_t>(FakeClock::now));
     EXPECT_EQ(character().lastDecay, static_cast<int32_t>(FakeClock::now));
 
@@ -205,11 +205,11 @@ TEST_F(CharacterTest, TheJumpEndsAfterThreeHundredFiftyMillisecondsWhereverItIs)
     at(100, 300);  // in the air
     FakeClock::now += 349;
     jump();
-    EXPECT_EQ(character().motion, 2);
+    EXPECT_EQ(character().motion, facts::jumping);
     FakeClock::now += 1;
     jump();
     EXPECT_EQ(character().velocityY, 300);
-    EXPECT_EQ(character().motion, 0);
+    EXPECT_EQ(character().motion, facts::standing);
 }
 
 TEST_F(CharacterTest, PressingJumpAgainInTheAirSlowsTheFall) {
@@ -217,7 +217,7 @@ TEST_F(CharacterTest, PressingJumpAgainInTheAirSlowsTheFall) {
     at(100, 454);
     jump();
     FakeClock::now += 20;
-    character().motion = 0;  // the jump key was let go
+    character().motion = facts::standing;  // the jump key was let go
     character().velocityY = 300;
     at(100, 300);
 
@@ -245,9 +245,12 @@ TEST_F(CharacterTest, DrawsTheCellOfItsFacingAndMotion) {
         int facing, motion, frame;
         std::pair<int, int> cell;
     };
+    const int left = facts::facingLeft;
+    const int right = facts::facingRight;
     const Case cases[] = {
-        {1, 0, 2, {3, 1}}, {2, 0, 2, {3, 0}}, {2, 1, 2, {2, 0}},
-        {1, 1, 1, {1, 1}}, {1, 2, 3, {3, 2}}, {2, 2, 0, {0, 2}},
+        {left, facts::standing, 2, {3, 1}}, {right, facts::standing, 2, {3, 0}},
+        {right, facts::walking, 2, {2, 0}}, {left, facts::walking, 1, {1, 1}},
+        {left, facts::jumping, 3, {3, 2}},  {right, facts::jumping, 0, {0, 2}},
     };
     for (const Case& c : cases) {
         character().facing = c.facing;
@@ -262,10 +265,10 @@ TEST_F(CharacterTest, IsDrawnAtItsPositionTruncated) {
     at(100.7f, 99.2f);
     draw();
     SDL_Surface* surface = world->display->world.get();
-    EXPECT_EQ(pixelAt(surface, 99, 99), (Rgba{58, 59, 49, 255}));
-    EXPECT_NE(pixelAt(surface, 100, 99), (Rgba{58, 59, 49, 255}));
-    EXPECT_NE(pixelAt(surface, 144, 143), (Rgba{58, 59, 49, 255}));
-    EXPECT_EQ(pixelAt(surface, 145, 144), (Rgba{58, 59, 49, 255}));
+    EXPECT_EQ(pixelAt(surface, 99, 99), clearColour);
+    EXPECT_NE(pixelAt(surface, 100, 99), clearColour);
+    EXPECT_NE(pixelAt(surface, 144, 143), clearColour);
+    EXPECT_EQ(pixelAt(surface, 145, 144), clearColour);
 }
 
 TEST_F(CharacterTest, TheWalkCycleAdvancesAfterMoreThanAHundredMilliseconds) {
@@ -290,5 +293,5 @@ TEST_F(CharacterTest, WithoutItsPictureTheCharacterIsNotDrawn) {
     world->display->clear();
     invisible.draw();
     EXPECT_EQ(invisible.sprite, nullptr);
-    EXPECT_EQ(pixelAt(world->display->world.get(), 120, 120), (Rgba{58, 59, 49, 255}));
+    EXPECT_EQ(pixelAt(world->display->world.get(), 120, 120), clearColour);
 }

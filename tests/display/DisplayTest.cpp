@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Rgba clearColour = {58, 59, 49, 255};
-
 class DisplayTest : public testing::Test {
 protected:
     ~DisplayTest() override { SDL_Quit(); }
@@ -98,7 +96,7 @@ TEST_F(DisplayTest, ClearFillsTheWorldWithTheClearColourWhateverWasDrawn) {
     display.clear();
 
     EXPECT_EQ(pixelAt(display.world.get(), 599, 599), clearColour);
-    EXPECT_TRUE(everyPixelIs(display.world.get(), SDL_MapRGB(display.world->format, 58, 59, 49)));
+    EXPECT_TRUE(everyPixelIs(display.world.get(), mapped(display.world.get(), facts::clearColour)));
 }
 
 // The world surface holds what the camera sees; nothing is drawn outside
@@ -122,7 +120,7 @@ TEST_F(DisplayTest, DrawingLandsWhereTheCameraSeesItAndStaysInsideTheWorld) {
     EXPECT_EQ(pixelAt(world, 250, 249), clearColour);  // world (1950, -1): outside
 
     SDL_Rect beyond = {2100, 100, 300, 300};
-    display.fillOnWorld(beyond, SDL_MapRGB(world->format, 200, 40, 160));
+    display.fillOnWorld(beyond, {200, 40, 160});
     EXPECT_EQ(pixelAt(world, 450, 400), clearColour);
 }
 

@@ -17,8 +17,7 @@ protected:
     TestWorld world;
 
     void SetUp() override {
-        world.game.state = GamePlay;
-        world.timer->lastTicks = static_cast<int32_t>(FakeClock::now);
+        world.startPlay();
         // One coin out of the way keeps the level from counting as finished.
         level().coins[5][13] = level().coinsBackup[5][13] = 1;
     }
@@ -63,7 +62,7 @@ TEST_F(FrameTimeTest, EveryLandingIsFollowedByATakeOffAtAnyFrameTime) {
             character().x = 100;
             character().y = start;
             character().velocityY = 300;
-            character().motion = 0;
+            character().motion = facts::standing;
             pushKey(SDLK_w, true);
             int takeOffs = 0;
             int standing = 0;
@@ -72,8 +71,11 @@ TEST_F(FrameTimeTest, EveryLandingIsFollowedByATakeOffAtAnyFrameTime) {
                 float before = character().y;
                 int motionBefore = character().motion;
                 frame(milliseconds);
-                takeOffs += character().motion == 2 && motionBefore != 2 ? 1 : 0;
-                standing = character().y == before && character().motion != 2 ? standing + 1 : 0;
+                takeOffs +=
+                    character().motion == facts::jumping && motionBefore != facts::jumping ? 1 : 0;
+                standing = character().y == before && character().motion != facts::jumping
+                               ? standing + 1
+                               : 0;
                 longestStand = std::max(longestStand, standing);
             }
             pushKey(SDLK_w, false);

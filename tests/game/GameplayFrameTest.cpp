@@ -25,8 +25,7 @@ protected:
 
     void start() {
         world.emplace();
-        world->game.state = GamePlay;
-        world->timer->lastTicks = static_cast<int32_t>(FakeClock::now);  // no time passes
+        world->startPlay();
         world->display->screen = window.get();
         // One coin out of the way keeps the level from counting as finished.
         world->level().coins[5][13] = world->level().coinsBackup[5][13] = 1;
@@ -65,7 +64,6 @@ TEST_F(GameplayFrameTest, TheWindowShowsTheWorldAroundTheCharacter) {
     frameWithCharacterAt(100, 100);
     EXPECT_EQ(display().camera.x, -200);
     EXPECT_EQ(display().camera.y, -200);
-    const Rgba clearColour = {58, 59, 49, 255};
     for (auto [x, y] : {std::pair{0, 0}, {199, 300}, {300, 199}, {199, 199}}) {
         EXPECT_TRUE(windowShows(x, y, clearColour)) << x << ", " << y;
     }
@@ -124,7 +122,7 @@ TEST_F(GameplayFrameTest, TheFrameThatBuildsTheNextLevelStillDrawsTheOldOne) {
     EXPECT_TRUE(old.expired());
     // The old level's tile at world (225, 175) is in the window; the new
     // level has none there. The camera is at (200, 100).
-    Rgba background = {210, 201, 192, 255};
+    Rgba background = levelBackground;
     EXPECT_NE(pixelAt(window.get(), 25, 75), background);
     runGameplayFrame(&world->game);
     EXPECT_EQ(pixelAt(window.get(), 25, 75), background);
@@ -138,5 +136,5 @@ TEST_F(GameplayFrameTest, ThePauseFrameDrawsThePausePictureUnderTheLevel) {
     EXPECT_EQ(world->game.state, MenuPause);
     SDL_Surface* pause = world->imageCache->get("data//bg_menuPause.png");
     EXPECT_TRUE(showsPicture(window.get(), 350, 300, pause, 350, 300, 250, 200));
-    EXPECT_EQ(pixelAt(window.get(), 60, 60), (Rgba{210, 201, 192, 255}));
+    EXPECT_EQ(pixelAt(window.get(), 60, 60), levelBackground);
 }

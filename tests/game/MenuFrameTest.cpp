@@ -5,8 +5,6 @@
 
 namespace {
 
-const Rgba clearColour = {58, 59, 49, 255};
-
 // A picture of our own, smaller than the window, in a colour the real
 // artwork never uses.
 Canvas smallPicture() {

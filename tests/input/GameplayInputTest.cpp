@@ -46,18 +46,25 @@ TEST_F(GameplayInputTest, TheWalkingKeysAddToAndTakeFromTheVelocity) {
         std::vector<Step> steps;
         int velocityX, facing, motion;
     };
+    const int left = facts::facingLeft;
+    const int right = facts::facingRight;
+    const int walking = facts::walking;
     const Case cases[] = {
-        {"a", {{SDLK_a, true}}, -300, 1, 1},
-        {"d", {{SDLK_d, true}}, 300, 2, 1},
-        {"a and d together", {{SDLK_a, true}, {SDLK_d, true}}, 0, 2, 1},
-        {"d and a together", {{SDLK_d, true}, {SDLK_a, true}}, 0, 1, 1},
-        {"a released", {{SDLK_a, true}, {SDLK_a, false}}, 0, 1, 1},
-        {"d let go of a and d", {{SDLK_a, true}, {SDLK_d, true}, {SDLK_a, false}}, 300, 2, 1},
+        {"a", {{SDLK_a, true}}, -300, left, walking},
+        {"d", {{SDLK_d, true}}, 300, right, walking},
+        {"a and d together", {{SDLK_a, true}, {SDLK_d, true}}, 0, right, walking},
+        {"d and a together", {{SDLK_d, true}, {SDLK_a, true}}, 0, left, walking},
+        {"a released", {{SDLK_a, true}, {SDLK_a, false}}, 0, left, walking},
+        {"d let go of a and d",
+         {{SDLK_a, true}, {SDLK_d, true}, {SDLK_a, false}},
+         300,
+         right,
+         walking},
     };
     for (const Case& c : cases) {
         character().velocityX = 0;
-        character().facing = 2;
-        character().motion = 0;
+        character().facing = facts::facingRight;
+        character().motion = facts::standing;
         for (const Step& step : c.steps) {
             key(step.key, step.down);
         }
@@ -80,7 +87,7 @@ TEST_F(GameplayInputTest, KeysAreHeldFromTheirPressToTheirRelease) {
 
 TEST_F(GameplayInputTest, AReleaseWhileStandingLeavesTheVelocity) {
     key(SDLK_d, true);
-    character().motion = 0;
+    character().motion = facts::standing;
     key(SDLK_d, false);
     EXPECT_EQ(character().velocityX, 300);
 }
@@ -93,7 +100,7 @@ TEST_F(GameplayInputTest, EscapeStopsThePlayerClearsEveryKeyAndPauses) {
     key(SDLK_ESCAPE, true);
     EXPECT_EQ(world.game.state, MenuPause);
     EXPECT_EQ(character().velocityX, 0);
-    EXPECT_EQ(character().motion, 0);
+    EXPECT_EQ(character().motion, facts::standing);
     EXPECT_EQ(character().velocityY, 300);
     EXPECT_FALSE(anyKeyHeld());
     EXPECT_TRUE(input().mouseHeld);
@@ -106,7 +113,7 @@ TEST_F(GameplayInputTest, AWalkingKeyHeldThroughAPauseAndReleasedLaterStopsTheFi
     key(SDLK_ESCAPE, true);
     world.game.state = GamePlay;  // space in the pause menu
     character().move(0.016f, &world.game);
-    ASSERT_EQ(character().motion, 1);
+    ASSERT_EQ(character().motion, facts::walking);
     key(SDLK_d, false);
     EXPECT_EQ(character().velocityX, 0);
     key(SDLK_a, true);
@@ -121,10 +128,10 @@ TEST_F(GameplayInputTest, ReleasingTheJumpKeyEndsTheJump) {
     character().x = 100;
     character().y = 454;
     key(SDLK_w, true);  // the jump starts in the frame of the press
-    EXPECT_EQ(character().motion, 2);
+    EXPECT_EQ(character().motion, facts::jumping);
     EXPECT_EQ(character().velocityY, -700);
     key(SDLK_w, false);
-    EXPECT_EQ(character().motion, 0);
+    EXPECT_EQ(character().motion, facts::standing);
     EXPECT_EQ(character().velocityY, 300);
 }
 
@@ -261,7 +268,7 @@ TEST_F(GameplayInputTest, SpaceTwiceGivesBackTilesCoinsAndPosition) {
     character().x = 100;
     character().y = 100;
     character().velocityX = 300;
-    character().facing = 2;
+    character().facing = facts::facingRight;
     key(SDLK_w, true);
 
     key(SDLK_SPACE, true);
@@ -310,13 +317,7 @@ TEST_F(GameplayInputTest, HoldingEqualsGrowsTheLevelsToTheEndScreen) {
     EXPECT_EQ(input().levelRows, 24);
     EXPECT_EQ(input().levelCols, 27);
     EXPECT_EQ(level().rows, 23);
-    std::string out = output.out();
-    size_t levels = 0;
-    for (size_t at = out.find("New Level created.\n"); at != std::string::npos;
-         at = out.find("New Level created.\n", at + 1)) {
-        ++levels;
-    }
-    EXPECT_EQ(levels, 11u);  // with the first level of the start, twelve
+    EXPECT_EQ(countOf(output.out(), "New Level created.\n"), 11u);  // and the first: twelve
 }
 
 TEST_F(GameplayInputTest, AnEmptiedLastLevelSendsEveryReturnBackToTheEndScreen) {

@@ -12,10 +12,7 @@ protected:
     FakeClock clock;
     TestWorld world;
 
-    void SetUp() override {
-        world.game.state = GamePlay;
-        world.timer->lastTicks = static_cast<int32_t>(FakeClock::now);
-    }
+    void SetUp() override { world.startPlay(); }
 
     Character& character() { return *world.character; }
     void frame() { runGameplayFrame(&world.game); }

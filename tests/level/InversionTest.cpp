@@ -4,12 +4,12 @@
 
 namespace {
 
+// The rules need no pictures and no video: a bare 12 x 15 level.
 class InversionTest : public testing::Test {
 protected:
-    WorkingDirectory dir;
-    TestWorld world;
+    Level bare{12, 15, Level::Pictures::none};
 
-    Level& level() { return world.level(); }
+    Level& level() { return bare; }
 };
 
 std::vector<std::pair<int, int>> coinCells(const Layer& layer) {
@@ -110,7 +110,7 @@ TEST_F(InversionTest, ScatteringClearsBothCoinLayersFirst) {
 TEST_F(InversionTest, ScatteredCoinsLieOnlyOnOddInnerColumnsBelowRowOne) {
     SeededInTurn random;
     for (auto [rows, cols] : {std::pair{12, 15}, std::pair{13, 16}, std::pair{23, 26}}) {
-        Level& scattered = world.useLevel(rows, cols);
+        Level scattered(rows, cols, Level::Pictures::none);
         for (int run = 0; run < 200; ++run) {
             scattered.scatterCoins();
             int coins = scattered.coins.countSet();

@@ -37,8 +37,8 @@ TEST_F(LevelGridTest, IsBuiltWalledEmptyAndUpright) {
     }
 }
 
-TEST_F(LevelGridTest, TurnsWorldPixelsIntoCellsByTruncatingDivision) {
-    const Level& level = world.level();
+TEST(LevelRulesTest, TurnWorldPixelsIntoCellsByTruncatingDivision) {
+    const Level level(12, 15, Level::Pictures::none);
     const std::pair<int, int> cases[] = {
         {0, 0},  {49, 0},  {50, 1},   {599, 11}, {749, 14},  {750, 15},
         {-1, 0}, {-49, 0}, {-50, -1}, {-99, -1}, {-100, -2},
@@ -61,4 +61,15 @@ TEST_F(LevelGridTest, AMissingPictureIsReportedInLoadingOrderAndTheLevelIsStillM
     EXPECT_NE(level.borderImage, nullptr);
     EXPECT_NE(level.coinRevImage, nullptr);
     EXPECT_NE(level.infoImage, nullptr);
+}
+
+TEST(LevelRulesTest, ALevelForTheRulesAloneLoadsNoPictureAndSaysNothing) {
+    CapturedOutput output;
+    Level bare(12, 15, Level::Pictures::none);
+    EXPECT_EQ(output.out(), "");
+    EXPECT_EQ(output.err(), "");
+    EXPECT_EQ(bare.tileImage, nullptr);
+    EXPECT_EQ(bare.infoImage, nullptr);
+    EXPECT_EQ(bare.tiles.countSet(), 2 * 15 + 2 * 10);
+    EXPECT_EQ(bare.bounds.w, 750);
 }

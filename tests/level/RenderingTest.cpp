@@ -6,8 +6,6 @@
 
 namespace {
 
-const Rgba levelBackground = {210, 201, 192, 255};
-
 // Fixture sheets in which every pixel tells its piece and its place in the
 // piece, so that a wrong piece or a shifted source rectangle shows.
 Canvas numberedSheet(int pieces, int sheetRows, int firstBlue) {
@@ -75,25 +73,36 @@ protected:
 
     // Which piece of which sheet the cell shows, if any.
     std::optional<Shown> shownAt(int row, int col) {
+        const int ts = facts::tileSize;
         for (int s = 0; s < 2 && level().borderImage != nullptr; ++s) {
-            for (int k = 0; k < 8; ++k) {
-                if (showsPicture(worldSurface(), col * 50, row * 50, level().borderImage.get(),
-                                 k * 50, s * 50, 50, 50)) {
+            for (int k = 0; k < facts::borderPieceCount; ++k) {
+                if (showsPicture(worldSurface(), col * ts, row * ts, level().borderImage.get(),
+                                 k * ts, s * ts, ts, ts)) {
                     return Shown{true, k, s};
                 }
             }
         }
-        for (int k = 0; k < 16; ++k) {
-            if (showsPicture(worldSurface(), col * 50, row * 50, level().tileImage.get(), k * 50, 0,
-                             50, 50)) {
+        for (int k = 0; k < facts::innerPieceCount; ++k) {
+            if (showsPicture(worldSurface(), col * ts, row * ts, level().tileImage.get(), k * ts, 0,
+                             ts, ts)) {
                 return Shown{false, k, 0};
             }
         }
         return std::nullopt;
     }
+    static Shown innerPiece(facts::Neighbours solid) {
+        return {false, facts::innerPieceFor(solid), 0};
+    }
+
+    // The mark's part of the info picture shows at its place on the panel.
+    static bool showsMark(SDL_Surface* panel, const facts::Rect& place, SDL_Surface* info,
+                          const facts::Rect& mark) {
+        return showsPicture(panel, place.x, place.y, info, mark.x, mark.y, mark.w, mark.h);
+    }
 
     bool showsCoin(int row, int col, SDL_Surface* coin) {
-        return showsPicture(worldSurface(), col * 50, row * 50, coin, 0, 0, 50, 50);
+        const int ts = facts::tileSize;
+        return showsPicture(worldSurface(), col * ts, row * ts, coin, 0, 0, ts, ts);
     }
 };
 
@@ -103,17 +112,21 @@ TEST_F(RenderingTest, AFreshLevelIsWalledWithCornersAndEdgesFacingTheRoom) {
     draw();
     const int last = 11;
     const int lastCol = 14;
-    EXPECT_EQ(shownAt(0, 0), (Shown{true, 0, 0}));
-    EXPECT_EQ(shownAt(last, 0), (Shown{true, 1, 0}));
-    EXPECT_EQ(shownAt(0, lastCol), (Shown{true, 2, 0}));
-    EXPECT_EQ(shownAt(last, lastCol), (Shown{true, 3, 0}));
+    EXPECT_EQ(shownAt(0, 0), (Shown{true, facts::topLeftCorner, facts::joinedRow}));
+    EXPECT_EQ(shownAt(last, 0), (Shown{true, facts::bottomLeftCorner, facts::joinedRow}));
+    EXPECT_EQ(shownAt(0, lastCol), (Shown{true, facts::topRightCorner, facts::joinedRow}));
+    EXPECT_EQ(shownAt(last, lastCol), (Shown{true, facts::bottomRightCorner, facts::joinedRow}));
     for (int c = 1; c < lastCol; ++c) {
-        EXPECT_EQ(shownAt(0, c), (Shown{true, 4, 1})) << "top, column " << c;
-        EXPECT_EQ(shownAt(last, c), (Shown{true, 5, 1})) << "bottom, column " << c;
+        EXPECT_EQ(shownAt(0, c), (Shown{true, facts::topEdge, facts::facingTheRoomRow}))
+            << "top, column " << c;
+        EXPECT_EQ(shownAt(last, c), (Shown{true, facts::bottomEdge, facts::facingTheRoomRow}))
+            << "bottom, column " << c;
     }
     for (int r = 1; r < last; ++r) {
-        EXPECT_EQ(shownAt(r, 0), (Shown{true, 6, 1})) << "left, row " << r;
-        EXPECT_EQ(shownAt(r, lastCol), (Shown{true, 7, 1})) << "right, row " << r;
+        EXPECT_EQ(shownAt(r, 0), (Shown{true, facts::leftEdge, facts::facingTheRoomRow}))
+            << "left, row " << r;
+        EXPECT_EQ(shownAt(r, lastCol), (Shown{true, facts::rightEdge, facts::facingTheRoomRow}))
+            << "right, row " << r;
         for (int c = 1; c < lastCol; ++c) {
             ASSERT_EQ(pixelAt(worldSurface(), c * 50 + 25, r * 50 + 25), levelBackground);
         }
@@ -135,34 +148,27 @@ TEST_F(RenderingTest, AnEdgeCellJoinsItsSolidInwardNeighbourOnly) {
         int alongRow, alongCol;  // a neighbour along the edge
     };
     const Case cases[] = {
-        {1, 5, 0, 5, 4, 0, 4},
-        {10, 5, 11, 5, 5, 11, 6},
-        {5, 1, 5, 0, 6, 4, 0},
-        {5, 13, 5, 14, 7, 6, 14},
+        {1, 5, 0, 5, facts::topEdge, 0, 4},
+        {10, 5, 11, 5, facts::bottomEdge, 11, 6},
+        {5, 1, 5, 0, facts::leftEdge, 4, 0},
+        {5, 13, 5, 14, facts::rightEdge, 6, 14},
     };
     for (const Case& c : cases) {
         Level& fresh = useLevel(12, 15);
         fresh.tiles[c.innerRow][c.innerCol] = 1;
         draw();
-        EXPECT_EQ(shownAt(c.edgeRow, c.edgeCol), (Shown{true, c.piece, 0}));
-        EXPECT_EQ(shownAt(c.alongRow, c.alongCol), (Shown{true, c.piece, 1}));
+        EXPECT_EQ(shownAt(c.edgeRow, c.edgeCol), (Shown{true, c.piece, facts::joinedRow}));
+        EXPECT_EQ(shownAt(c.alongRow, c.alongCol), (Shown{true, c.piece, facts::facingTheRoomRow}));
     }
-    EXPECT_EQ(shownAt(5, 13), (Shown{false, 2, 0}));  // only its right neighbour is solid
+    EXPECT_EQ(shownAt(5, 13), innerPiece({false, false, false, true}));  // only the right one
 }
 
+// The artwork paints each piece by the same table (checked there), so the
+// piece drawn is the one whose joins match the cell's neighbours.
 TEST_F(RenderingTest, AnInnerCellTakesThePieceOfItsSolidNeighbours) {
-    struct Case {
-        bool above, below, left, right;
-        int piece;
-    };
-    const Case cases[] = {
-        {0, 0, 0, 0, 0},  {1, 0, 0, 0, 1},  {0, 0, 0, 1, 2},  {0, 1, 0, 0, 3},
-        {0, 0, 1, 0, 4},  {1, 0, 0, 1, 5},  {1, 0, 1, 0, 6},  {0, 1, 0, 1, 7},
-        {0, 1, 1, 0, 8},  {0, 0, 1, 1, 9},  {1, 1, 0, 0, 10}, {0, 1, 1, 1, 11},
-        {1, 1, 0, 1, 12}, {1, 0, 1, 1, 13}, {1, 1, 1, 0, 14}, {1, 1, 1, 1, 15},
-    };
     for (bool diagonals : {false, true}) {
-        for (const Case& c : cases) {
+        for (int piece = 0; piece < facts::innerPieceCount; ++piece) {
+            const facts::Neighbours& c = facts::innerPieces[piece];
             Level& grid = useLevel(9, 9);
             grid.tiles[4][4] = 1;
             grid.tiles[3][4] = c.above;
@@ -173,7 +179,7 @@ TEST_F(RenderingTest, AnInnerCellTakesThePieceOfItsSolidNeighbours) {
                 grid.tiles[r][col] = diagonals;
             }
             draw();
-            EXPECT_EQ(shownAt(4, 4), (Shown{false, c.piece, 0}))
+            EXPECT_EQ(shownAt(4, 4), (Shown{false, piece, 0}))
                 << "above " << c.above << " below " << c.below << " left " << c.left << " right "
                 << c.right << (diagonals ? " with diagonals" : "");
         }
@@ -185,8 +191,8 @@ TEST_F(RenderingTest, AnyNonZeroByteCountsAsSet) {
     level().tiles[3][4] = 255;
     level().coins[6][6] = 2;
     draw();
-    EXPECT_EQ(shownAt(4, 4), (Shown{false, 1, 0}));
-    EXPECT_EQ(shownAt(3, 4), (Shown{false, 3, 0}));
+    EXPECT_EQ(shownAt(4, 4), innerPiece({true, false, false, false}));
+    EXPECT_EQ(shownAt(3, 4), innerPiece({false, true, false, false}));
     EXPECT_TRUE(showsCoin(6, 6, level().coinRevImage.get()));
 }
 
@@ -206,13 +212,14 @@ TEST_F(RenderingTest, CoinsShowTheirPictureForTheOrientationOverTheTiles) {
 
 TEST_F(RenderingTest, TheModeMarkShowsTheOrientationOnThePanel) {
     SDL_Surface* info = level().infoImage.get();
+    const facts::Rect place = facts::modeMarkPlace;
     draw();
-    EXPECT_TRUE(showsPicture(overlay(), 150, 30, info, 0, 0, 22, 21));
+    EXPECT_TRUE(showsMark(overlay(), place, info, facts::uprightMark));
     level().inverted = true;
     draw();
-    EXPECT_TRUE(showsPicture(overlay(), 150, 30, info, 25, 0, 22, 21));
-    EXPECT_EQ(pixelAt(overlay(), 149, 30), (Rgba{10, 20, 30, 255}));
-    EXPECT_EQ(pixelAt(overlay(), 172, 51), (Rgba{10, 20, 30, 255}));
+    EXPECT_TRUE(showsMark(overlay(), place, info, facts::upsideDownMark));
+    EXPECT_EQ(pixelAt(overlay(), place.x - 1, place.y), (Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(pixelAt(overlay(), place.x + place.w, place.y + place.h), (Rgba{10, 20, 30, 255}));
 }
 
 TEST_F(RenderingTest, TheCountMarkShowsTheCoinsLeft) {
@@ -223,7 +230,9 @@ TEST_F(RenderingTest, TheCountMarkShowsTheCoinsLeft) {
             level().coins[1 + i][1] = 1;
         }
         draw();
-        EXPECT_TRUE(showsPicture(overlay(), 500, 30, info, glyphX, 25, 19, 25)) << coins;
+        EXPECT_EQ(facts::countGlyph(coins).x, glyphX);
+        EXPECT_TRUE(showsMark(overlay(), facts::countMarkPlace, info, facts::countGlyph(coins)))
+            << coins;
     }
 }
 
@@ -233,7 +242,8 @@ TEST_F(RenderingTest, NoCoinsLeftKeepsTheLastCountOnThePanel) {
     draw();
     level().coins.clear();
     draw();
-    EXPECT_TRUE(showsPicture(overlay(), 500, 30, level().infoImage.get(), 19, 25, 19, 25));
+    EXPECT_TRUE(
+        showsMark(overlay(), facts::countMarkPlace, level().infoImage.get(), facts::countGlyph(2)));
 }
 
 TEST_F(RenderingTest, MissingPicturesDrawNothingButTheRestIsStillDrawn) {
@@ -246,6 +256,6 @@ TEST_F(RenderingTest, MissingPicturesDrawNothingButTheRestIsStillDrawn) {
     world->display->overlay.reset();
     draw();
     EXPECT_EQ(pixelAt(worldSurface(), 10, 10), levelBackground);  // no border piece
-    EXPECT_EQ(shownAt(5, 5), (Shown{false, 0, 0}));
+    EXPECT_EQ(shownAt(5, 5), innerPiece({false, false, false, false}));
     EXPECT_TRUE(showsCoin(2, 2, partial.coinRevImage.get()));
 }

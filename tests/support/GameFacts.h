@@ -1,6 +1,9 @@
 // What the game reads and writes, as the tests expect it.
 #pragma once
 
+#include "Canvas.h"
+#include "game/Facts.h"
+
 #include <string>
 #include <vector>
 
@@ -9,3 +12,10 @@ const std::vector<std::string>& pictureNames();
 
 // Standard output from the start to the first menu, with every picture found.
 extern const char* const startupLines;
+
+// The game's colours as the tests read pixels.
+constexpr Rgba opaque(facts::Colour colour) {
+    return {colour.r, colour.g, colour.b, 255};
+}
+constexpr Rgba clearColour = opaque(facts::clearColour);
+constexpr Rgba levelBackground = opaque(facts::levelBackground);

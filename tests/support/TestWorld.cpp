@@ -1,7 +1,7 @@
 #include "TestWorld.h"
 
 #include "Png.h"
-#include "game/Clock.h"
+#include "display/Clock.h"
 #include "game/MenuFrame.h"
 #include "level/Random.h"
 
@@ -51,8 +51,15 @@ CapturedOutput::CapturedOutput(bool merged)
       savedErr_(std::cerr.rdbuf(merged ? out_.rdbuf() : err_.rdbuf())) {}
 
 CapturedOutput::~CapturedOutput() {
-    std::cout.rdbuf(savedOut_);
-    std::cerr.rdbuf(savedErr_);
+    stop();
+}
+
+void CapturedOutput::stop() {
+    if (capturing_) {
+        std::cout.rdbuf(savedOut_);
+        std::cerr.rdbuf(savedErr_);
+        capturing_ = false;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -141,19 +148,9 @@ SeededInTurn::~SeededInTurn() {
 // ---------------------------------------------------------------------------
 
 TestWorld::TestWorld() {
-    CapturedOutput quiet;
-    display = std::make_unique<Display>();
-    timer = std::make_unique<Timer>();
-    input = std::make_unique<Input>();
-    character = std::make_unique<Character>(display.get(), 0.8f);
-    imageCache = std::make_unique<ImageCache>();
-    game.display = display.get();
-    game.input = input.get();
-    game.character = character.get();
-    game.timer = timer.get();
-    game.imageCache = imageCache.get();
-    game.level = std::make_shared<Level>(12, 15);
-    game.state = MenuMain;
+    startUp.stop();
+    level().coins.clear();
+    level().coinsBackup.clear();
 }
 
 TestWorld::~TestWorld() {
@@ -178,9 +175,14 @@ Picture surfaceOf(int w, int h) {
 
 }  // namespace
 
+void TestWorld::startPlay() {
+    game.state = GamePlay;
+    timer->lastTicks = currentTicks();
+}
+
 void TestWorld::showWholeWorld() {
-    display->world = surfaceOf(Display::worldSize, Display::worldSize);
-    display->camera = {0, 0, Display::worldSize, Display::worldSize};
+    display->world = surfaceOf(facts::worldSize, facts::worldSize);
+    display->camera = {0, 0, facts::worldSize, facts::worldSize};
 }
 
 Picture TestWorld::windowFromWholeWorld(bool play) {
@@ -194,7 +196,7 @@ Picture TestWorld::windowFromWholeWorld(bool play) {
         character->draw();
     }
     Picture window = surfaceOf(600, 600);
-    SDL_FillRect(window.get(), nullptr, SDL_MapRGB(window->format, 58, 59, 49));
+    SDL_FillRect(window.get(), nullptr, mapped(window.get(), facts::clearColour));
     SDL_UpperBlit(display->world.get(), &camera, window.get(), nullptr);
     if (play) {
         SDL_UpperBlit(display->overlay.get(), &display->overlaySource, window.get(),
@@ -215,6 +217,10 @@ Uint32 rawPixel(SDL_Surface* surface, int x, int y) {
 }
 
 }  // namespace
+
+Uint32 mapped(SDL_Surface* surface, facts::Colour colour) {
+    return SDL_MapRGB(surface->format, colour.r, colour.g, colour.b);
+}
 
 Rgba pixelAt(SDL_Surface* surface, int x, int y) {
     Rgba colour;

@@ -5,10 +5,12 @@
 
 #include "Canvas.h"
 #include "GameFacts.h"
+#include "Helpers.h"
 #include "character/Character.h"
 #include "display/Display.h"
 #include "display/ImageCache.h"
 #include "game/Game.h"
+#include "game/GameObjects.h"
 #include "game/Input.h"
 #include "game/Timer.h"
 #include "level/Level.h"
@@ -54,8 +56,11 @@ public:
     std::string out() const { return out_.str(); }
     std::string err() const { return err_.str(); }
     std::string merged() const { return out_.str(); }
+    // Gives the streams back before the end of the object's life.
+    void stop();
 
 private:
+    bool capturing_ = true;
     std::ostringstream out_;
     std::ostringstream err_;
     std::streambuf* savedOut_;
@@ -93,14 +98,17 @@ struct SeededInTurn {
 };
 
 // The game's objects as the game's main builds them, under the dummy
-// driver, in a working directory with the real pictures.
+// driver, in a working directory with the real pictures, but with a first
+// level that holds no coins: each test places its own.
 struct TestWorld {
-    std::unique_ptr<Display> display;
-    std::unique_ptr<Timer> timer;
-    std::unique_ptr<Input> input;
-    std::unique_ptr<Character> character;
-    std::unique_ptr<ImageCache> imageCache;
-    Game game;
+    CapturedOutput startUp;  // the start-up lines, kept out of the test's output
+    GameObjects objects;
+    std::unique_ptr<Display>& display = objects.display;
+    std::unique_ptr<Timer>& timer = objects.timer;
+    std::unique_ptr<Input>& input = objects.input;
+    std::unique_ptr<Character>& character = objects.character;
+    std::unique_ptr<ImageCache>& imageCache = objects.imageCache;
+    Game& game = objects.game;
 
     TestWorld();
     ~TestWorld();
@@ -111,6 +119,8 @@ struct TestWorld {
     // Puts a fresh level of the given size in place, without coins.
     Level& useLevel(int32_t rows, int32_t cols);
 
+    // Play begins now, by the game's clock: the first frame moves nothing.
+    void startPlay();
     // From now on the world surface holds the whole 2000 x 2000 world, so
     // that drawing can be checked in world pixels anywhere.
     void showWholeWorld();
@@ -122,6 +132,8 @@ struct TestWorld {
     Picture windowFromWholeWorld(bool play);
 };
 
+// One of the game's colours as a pixel value of the surface.
+Uint32 mapped(SDL_Surface* surface, facts::Colour colour);
 // Reads a pixel of a 32-bit surface as red, green and blue.
 Rgba pixelAt(SDL_Surface* surface, int x, int y);
 // Reads a pixel of a loaded picture, alpha included.

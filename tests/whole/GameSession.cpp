@@ -3,6 +3,9 @@
 #include "GameFacts.h"
 #include "Png.h"
 
+// Before X11, whose macros (None, Bool) would break it.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,7 +22,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -37,17 +39,6 @@ bool pollUntil(const std::function<bool()>& done, double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
     }
     return done();
-}
-
-void pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The top-level window with the game's caption, once it can be seen.
@@ -224,14 +215,14 @@ void GameSession::keyUp(KeySym key) {
 
 void GameSession::tap(KeySym key) {
     keyDown(key);
-    pause(60);
+    pauseFor(60);
     keyUp(key);
-    pause(60);
+    pauseFor(60);
 }
 
 void GameSession::hold(KeySym key, int milliseconds) {
     keyDown(key);
-    pause(milliseconds);
+    pauseFor(milliseconds);
     keyUp(key);
 }
 
@@ -262,11 +253,11 @@ void GameSession::buttonUp(unsigned button) {
 
 void GameSession::click(unsigned button, int x, int y) {
     moveMouse(x, y);
-    pause(60);
+    pauseFor(60);
     buttonDown(button);
-    pause(80);
+    pauseFor(80);
     buttonUp(button);
-    pause(60);
+    pauseFor(60);
 }
 
 void GameSession::close() {
@@ -333,14 +324,23 @@ long GameSession::residentKiB() const {
 }
 
 std::string GameSession::out() const {
-    return readFile(fs::path(directory_) / "stdout.txt");
+    return readFile((fs::path(directory_) / "stdout.txt").string());
 }
 
 std::string GameSession::err() const {
-    return readFile(fs::path(directory_) / "stderr.txt");
+    return readFile((fs::path(directory_) / "stderr.txt").string());
 }
 
 // ---------------------------------------------------------------------------
+
+void expectMainMenuAndACleanClose(GameSession& game) {
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
+}
 
 bool sameRegion(const Canvas& shot, int x, int y, const Canvas& picture, int px, int py, int w,
                 int h) {

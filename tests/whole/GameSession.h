@@ -4,6 +4,8 @@
 #pragma once
 
 #include "Canvas.h"
+#include "GameFacts.h"
+#include "Helpers.h"
 
 #include <sys/types.h>
 
@@ -89,6 +91,10 @@ private:
     _XDisplay* x_ = nullptr;
     XWindow window_ = 0;
 };
+
+// The window comes up showing the main menu, and its close button ends the
+// game with status 0 and nothing on standard error.
+void expectMainMenuAndACleanClose(GameSession& game);
 
 // A block of the screenshot equals a block of a picture (both opaque).
 bool sameRegion(const Canvas& shot, int x, int y, const Canvas& picture, int px, int py, int w,

@@ -8,29 +8,16 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <vector>
 
 namespace {
-
-const Rgba clearColour = {58, 59, 49, 255};
-const Rgba levelBackground = {210, 201, 192, 255};
 
 bool menuWithoutItsPicture(const Canvas& shot) {
     return shot.at(300, 300) == clearColour;
 }
 bool playing(const Canvas& shot) {
     return shot.at(300, 250) == levelBackground;
-}
-
-size_t count(const std::string& text, const std::string& part) {
-    size_t found = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
 }
 
 std::string errorLine(const std::string& name) {
@@ -62,6 +49,16 @@ std::string hugePng(uint32_t width, uint32_t height) {
     return bytes;
 }
 
+// The menu without its picture, then play, then the close button.
+void playWithoutPicturesAndClose(GameSession& game) {
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_TRUE(game.waitForScreen(menuWithoutItsPicture));
+    game.tap(XK_space);
+    EXPECT_TRUE(game.waitForScreen(playing));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
+
 // Starts play from the menu shown and takes the game's resident size once
 // it has settled there.
 long residentInPlay(GameSession& game, const std::function<bool(const Canvas&)>& menuShown) {
@@ -69,7 +66,7 @@ long residentInPlay(GameSession& game, const std::function<bool(const Canvas&)>&
     EXPECT_TRUE(game.waitForScreen(menuShown));
     game.tap(XK_space);
     EXPECT_TRUE(game.waitForScreen(playing));
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    pauseFor(1000);
     return game.residentKiB();
 }
 
@@ -105,23 +102,18 @@ TEST(HostileFilesTest, PicturesLargerThanTheWorldAreRefusedBeforeDecoding) {
     EXPECT_LE(inPlay - usual, 32 * 1024);
     EXPECT_LE(atTheEnd - usual, 32 * 1024);
     std::string err = game.err();
-    EXPECT_EQ(count(err, errorLine("bg_menuMain.png")), 1u);
-    EXPECT_EQ(count(err, errorLine("tile.png")), 12u);  // once for every level
+    EXPECT_EQ(countOf(err, errorLine("bg_menuMain.png")), 1u);
+    EXPECT_EQ(countOf(err, errorLine("tile.png")), 12u);  // once for every level
 }
 
 TEST(HostileFilesTest, APictureThatCannotBeConvertedIsReported) {
     GameOptions options;
     options.environment = {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", "conversion"}};
     GameSession game(options);
-    ASSERT_TRUE(game.waitForWindow());
-    EXPECT_TRUE(game.waitForScreen(menuWithoutItsPicture));
-    game.tap(XK_space);
-    EXPECT_TRUE(game.waitForScreen(playing));
-    game.close();
-    EXPECT_EQ(game.waitForExit(), 0);
+    playWithoutPicturesAndClose(game);
     std::string err = game.err();
     for (const std::string& name : pictureNames()) {
-        EXPECT_EQ(count(err, errorLine(name)),
+        EXPECT_EQ(countOf(err, errorLine(name)),
                   name == "bg_menuPause.png" || name == "bg_menuExit.png" ? 0u : 1u)
             << name;
     }
@@ -132,16 +124,11 @@ TEST(HostileFilesTest, NamedPipesInPlaceOfPicturesAreReportedAsUnreadable) {
     GameOptions options;
     options.pipes = {"player.png", "bg_menuMain.png", "static_screen.png"};
     GameSession game(options);
-    ASSERT_TRUE(game.waitForWindow());
-    EXPECT_TRUE(game.waitForScreen(menuWithoutItsPicture));
-    game.tap(XK_space);
-    EXPECT_TRUE(game.waitForScreen(playing));
-    game.close();
-    EXPECT_EQ(game.waitForExit(), 0);
+    playWithoutPicturesAndClose(game);
     EXPECT_EQ(game.out(), startupLines);
     std::string err = game.err();
     for (const std::string& name : options.pipes) {
-        EXPECT_EQ(count(err, errorLine(name)), 1u) << name;
+        EXPECT_EQ(countOf(err, errorLine(name)), 1u) << name;
     }
-    EXPECT_EQ(count(err, "\n"), 3u);
+    EXPECT_EQ(countOf(err, "\n"), 3u);
 }

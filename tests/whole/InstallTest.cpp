@@ -6,19 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string valueOf(const std::string& entry, const std::string& key) {
     std::istringstream lines(entry);
@@ -89,7 +81,7 @@ protected:
         prefix = mkdtemp(pattern.data());
         std::string command = "cmake --install '" KORVN_BUILD_DIR "' --prefix '" + prefix.string() +
                               "' > '" + (prefix / "install.log").string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << read(prefix / "install.log");
+        ASSERT_EQ(std::system(command.c_str()), 0) << readFile((prefix / "install.log").string());
     }
     void TearDown() override { fs::remove_all(prefix); }
 };
@@ -101,18 +93,13 @@ TEST_P(InstallTest, TheInstalledGameStartsFromAnywhereWithItsPictures) {
     options.program = (prefix / "bin" / "korvn").string();
     options.pictures = false;  // its working directory holds no data/ of its own
     GameSession game(options);
-    ASSERT_TRUE(game.waitForWindow());
-    EXPECT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
-    game.close();
-    EXPECT_EQ(game.waitForExit(), 0);
-    EXPECT_EQ(game.err(), "");
+    expectMainMenuAndACleanClose(game);
 }
 
 TEST_P(InstallTest, TheDesktopEntryStartsTheGameWhereItsPicturesAre) {
     fs::path entry = prefix / "share" / "applications" / "korvn.desktop";
     ASSERT_TRUE(fs::exists(entry));
-    std::string text = read(entry);
+    std::string text = readFile(entry.string());
 
     EXPECT_EQ(valueOf(text, "Name"), "k o r v ' n");
     EXPECT_EQ(execArguments(valueOf(text, "Exec")),

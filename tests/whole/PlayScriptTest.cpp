@@ -6,19 +6,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A build folder of the test's own, in place of the checkout's build/.
 class PlayScriptTest : public testing::Test {
@@ -59,17 +50,12 @@ TEST_F(PlayScriptTest, BuildsTheGameWithoutTheTestToolsAndShowsItsMainMenu) {
                             "-DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON "
                             "&& build_game \"$0\"' '" +
                             build.string() + "' > '" + (folder / "build.log").string() + "' 2>&1";
-    ASSERT_EQ(std::system(configure.c_str()), 0) << read(folder / "build.log");
+    ASSERT_EQ(std::system(configure.c_str()), 0) << readFile((folder / "build.log").string());
     ASSERT_TRUE(fs::exists(build / "korvn"));
     EXPECT_FALSE(fs::exists(build / "tests"));
 
     GameSession game(playScript());
-    ASSERT_TRUE(game.waitForWindow());
-    EXPECT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
-    game.close();
-    EXPECT_EQ(game.waitForExit(), 0);
-    EXPECT_EQ(game.err(), "");
+    expectMainMenuAndACleanClose(game);
 }
 
 TEST_F(PlayScriptTest, WithoutADisplaySaysSoAndFails) {

@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
 constexpr unsigned leftButton = 1;
 constexpr unsigned rightButton = 3;
-const Rgba levelBackground = {210, 201, 192, 255};
 const Rgba sausage = {198, 88, 58, 255};      // the figure's skin
 const Rgba brightGold = {230, 172, 44, 255};  // only a takeable coin has it
 
@@ -52,13 +50,20 @@ int leftWallEnd(const Canvas& shot) {
     return 600;
 }
 
-bool modeMarkIs(const Canvas& shot, int sourceX) {
+// The window shows the mark, taken from the info picture, at its place on
+// the HUD panel.
+bool showsOnPanel(const Canvas& shot, const facts::Rect& place, const facts::Rect& mark) {
     static const Canvas info = dataPicture("map_info.png");
-    return sameRegion(shot, 160, 540, info, sourceX, 0, 22, 21);
+    return sameRegion(shot, facts::panelPosition.x + place.x, facts::panelPosition.y + place.y,
+                      info, mark.x, mark.y, mark.w, mark.h);
 }
 
-void pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+bool modeMarkIs(const Canvas& shot, const facts::Rect& mark) {
+    return showsOnPanel(shot, facts::modeMarkPlace, mark);
+}
+
+bool inside(int x, int y, const facts::Rect& r) {
+    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
 }
 
 // The same scene around the figure, which itself keeps walking on the spot.
@@ -98,7 +103,7 @@ protected:
         return game.waitForScreen([&](const Canvas& shot) {
             bool still = last.width == 600 && sameScene(shot, last) && figureNearMiddle(shot);
             last = shot;
-            pause(150);
+            pauseFor(150);
             return still;
         });
     }
@@ -121,21 +126,21 @@ TEST_F(PlayTest, TheFigureFallsToTheFloorWithTheCameraOnIt) {
 TEST_F(PlayTest, TheHudPanelShowsItsMarksAtTheBottom) {
     Canvas shot = game.screenshot();
     Canvas panel = dataPicture("static_screen.png");
-    Canvas info = dataPicture("map_info.png");
-    for (int y = 0; y < 80; ++y) {
-        for (int x = 0; x < 580; ++x) {
-            bool underMark = (x >= 150 && x < 172 && y >= 30 && y < 51) ||
-                             (x >= 500 && x < 519 && y >= 30 && y < 55);
+    const facts::Rect at = facts::panelPosition;
+    for (int y = 0; y < facts::panelSource.h; ++y) {
+        for (int x = 0; x < facts::panelSource.w; ++x) {
+            bool underMark =
+                inside(x, y, facts::modeMarkPlace) || inside(x, y, facts::countMarkPlace);
             if (!underMark && panel.at(x, y).a == 255) {
                 Rgba expected = panel.at(x, y);
-                ASSERT_EQ(shot.at(10 + x, 510 + y), expected) << x << ", " << y;
+                ASSERT_EQ(shot.at(at.x + x, at.y + y), expected) << x << ", " << y;
             }
         }
     }
-    EXPECT_TRUE(modeMarkIs(shot, 0));  // upright
+    EXPECT_TRUE(modeMarkIs(shot, facts::uprightMark));
     int glyphs = 0;
-    for (int n = 1; n <= 10; ++n) {
-        glyphs += sameRegion(shot, 510, 540, info, 19 * (n - 1), 25, 19, 25) ? 1 : 0;
+    for (int n = 1; n <= facts::coinPlacements; ++n) {
+        glyphs += showsOnPanel(shot, facts::countMarkPlace, facts::countGlyph(n)) ? 1 : 0;
     }
     EXPECT_EQ(glyphs, 1);
 }
@@ -187,18 +192,20 @@ TEST_F(PlayTest, ALeftClickBuildsATileAndARightClickRemovesIt) {
 
 TEST_F(PlayTest, SpaceTurnsTheLevelUpsideDownAndBack) {
     Canvas upright = game.screenshot();
-    EXPECT_TRUE(modeMarkIs(upright, 0));
+    EXPECT_TRUE(modeMarkIs(upright, facts::uprightMark));
     EXPECT_FALSE(brightCoinsInView(upright));  // coins wait as ghosts
 
     game.tap(XK_space);
-    EXPECT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return modeMarkIs(shot, 25) && brightCoinsInView(shot); }));
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        return modeMarkIs(shot, facts::upsideDownMark) && brightCoinsInView(shot);
+    }));
     ASSERT_TRUE(settled());  // the figure fell to the other side
     EXPECT_GE(groundBelowFigure(game.screenshot()), 346);
 
     game.tap(XK_space);
-    EXPECT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return modeMarkIs(shot, 0) && !brightCoinsInView(shot); }));
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        return modeMarkIs(shot, facts::uprightMark) && !brightCoinsInView(shot);
+    }));
 }
 
 TEST_F(PlayTest, EscapePausesAndSpaceGoesOn) {
@@ -215,7 +222,7 @@ TEST_F(PlayTest, AWalkingKeyIsHeldAndLetGoThroughABurstOfPointerMoves) {
     int start = leftWallEnd(game.screenshot());
     game.moveMouseBurst(400, 300, 300);
     game.keyDown(XK_d);
-    pause(300);
+    pauseFor(300);
     game.moveMouseBurst(400, 300, 300);
     game.keyUp(XK_d);
     ASSERT_TRUE(settled());
@@ -234,7 +241,8 @@ TEST_F(PlayTest, APauseLeavesTheFigureOnItsPlatform) {
     ASSERT_TRUE(game.waitForScreen(
         [&](const Canvas& shot) { return shot.at(column, rowAbove) != levelBackground; }));
     game.tap(XK_space);
-    ASSERT_TRUE(game.waitForScreen([](const Canvas& shot) { return modeMarkIs(shot, 25); }));
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return modeMarkIs(shot, facts::upsideDownMark); }));
     ASSERT_TRUE(settled());
     Canvas before = game.screenshot();
 
@@ -242,7 +250,7 @@ TEST_F(PlayTest, APauseLeavesTheFigureOnItsPlatform) {
         game.tap(XK_Escape);
         ASSERT_TRUE(game.waitForScreen(
             [](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
-        pause(milliseconds);
+        pauseFor(milliseconds);
         game.tap(XK_space);
         ASSERT_TRUE(settled());
         EXPECT_TRUE(sameScene(game.screenshot(), before)) << "after a pause of " << milliseconds;
@@ -262,7 +270,7 @@ TEST_F(PlayTest, AButtonLetGoInThePauseMenuEditsNothingAfterIt) {
         [](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
     game.buttonUp(leftButton);
     game.moveMouse(later[0], later[1]);
-    pause(100);
+    pauseFor(100);
     game.tap(XK_space);
     ASSERT_TRUE(settled());
     EXPECT_EQ(game.screenshot().at(later[0], later[1]), levelBackground);
@@ -275,13 +283,7 @@ TEST_F(PlayTest, HoldingEqualsRunsThroughEveryLevelToTheEnd) {
     game.keyUp(XK_equal);
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
-    std::string out = game.out();
-    size_t levels = 0;
-    for (size_t at = out.find("New Level created.\n"); at != std::string::npos;
-         at = out.find("New Level created.\n", at + 1)) {
-        ++levels;
-    }
-    EXPECT_EQ(levels, 12u);
+    EXPECT_EQ(countOf(game.out(), "New Level created.\n"), 12u);
 }
 
 TEST_F(PlayTest, ClosingTheWindowDuringPlayEndsWithZero) {

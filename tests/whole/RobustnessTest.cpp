@@ -7,33 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
 #include <random>
-#include <sstream>
-#include <thread>
 
 namespace {
 
-const Rgba clearColour = {58, 59, 49, 255};
-const Rgba levelBackground = {210, 201, 192, 255};
-
-void pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-size_t count(const std::string& text, const std::string& part) {
-    size_t found = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        ++found;
-    }
-    return found;
-}
-
 std::string firstHalfOf(const std::string& name) {
-    std::ifstream in(std::string(KORVN_DATA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str().substr(0, bytes.str().size() / 2);
+    std::string bytes = readFile(std::string(KORVN_DATA_DIR) + "/" + name);
+    return bytes.substr(0, bytes.size() / 2);
 }
 
 bool menuOrEndScreen(const Canvas& shot) {
@@ -82,17 +62,17 @@ TEST(RobustnessTest, UnreadablePicturesAreReportedAndTheGamePlaysOn) {
         game.close();
 
         EXPECT_EQ(game.waitForExit(), 0) << kind;
-        EXPECT_EQ(count(game.out(), "New Level created.\n"), 12u) << kind;
+        EXPECT_EQ(countOf(game.out(), "New Level created.\n"), 12u) << kind;
         std::string err = game.err();
         for (const std::string& name : pictureNames()) {
             bool ofALevel = name == "tile.png" || name == "tile2.png" || name == "coin.png" ||
                             name == "coin_rev.png" || name == "map_info.png";
             std::string line = "Error: Image file < data//" + name + " > could no open.\n";
-            EXPECT_EQ(count(err, line), ofALevel ? 12u : 1u) << name << ", kind " << kind;
+            EXPECT_EQ(countOf(err, line), ofALevel ? 12u : 1u) << name << ", kind " << kind;
         }
         // No other line of the game's own; the libraries may add theirs
         // (libpng names what is wrong inside a cut-off file).
-        EXPECT_EQ(count("\n" + err, "\nError: "), 65u) << kind;
+        EXPECT_EQ(countOf("\n" + err, "\nError: "), 65u) << kind;
     }
 }
 
@@ -108,14 +88,14 @@ TEST(RobustnessTest, TheGameDoesNotGrowFromLevelToLevel) {
         [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
     game.tap(XK_space);
     ASSERT_TRUE(game.waitForScreen(playing));
-    pause(1000);
+    pauseFor(1000);
     long first = game.residentKiB();
 
     game.keyDown(XK_equal);
     ASSERT_TRUE(game.waitForScreen(
         [](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));
     game.keyUp(XK_equal);
-    pause(1000);
+    pauseFor(1000);
     long last = game.residentKiB();
 
     RecordProperty("first_level_kib", static_cast<int>(first));
@@ -175,7 +155,7 @@ TEST(RobustnessTest, ARandomPlayerForAMinute) {
                 game.buttonDown(button);
                 for (int step = 0; step < 5; ++step) {
                     game.moveMouse(below(600), below(600));
-                    pause(30);
+                    pauseFor(30);
                 }
                 game.buttonUp(button);
                 break;
@@ -184,7 +164,7 @@ TEST(RobustnessTest, ARandomPlayerForAMinute) {
                 game.moveMouse(below(600), below(600));
                 break;
             default:
-                pause(100);
+                pauseFor(100);
                 break;
         }
     }

@@ -6,12 +6,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
-
-const Rgba clearColour = {58, 59, 49, 255};
 
 bool showsMainMenu(const Canvas& shot) {
     return showsPicture(shot, "bg_menuMain.png");
@@ -19,7 +14,7 @@ bool showsMainMenu(const Canvas& shot) {
 
 // During play the middle of the window shows the level's background.
 bool showsPlay(const Canvas& shot) {
-    return shot.at(300, 250) == Rgba{210, 201, 192, 255} && !showsMainMenu(shot);
+    return shot.at(300, 250) == levelBackground && !showsMainMenu(shot);
 }
 
 size_t linesOf(const std::string& text) {
@@ -126,7 +121,7 @@ TEST(StartupTest, TheCloseRequestDuringAStreamOfPointerMovesEndsTheGame) {
         if (i == 100) {
             game.close();
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(8));
+        pauseFor(8);
     }
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_EQ(game.err(), "");

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int size = 50;
+constexpr int size = facts::tileSize;
 constexpr int centre2 = size;  // the coin is centred between pixels 24 and 25
 constexpr int radius2 = 30;
 

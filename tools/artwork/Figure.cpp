@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int cell = 45;
+constexpr int cell = facts::figureSize;
 constexpr int bodyLeft = 12;
 constexpr int bodyWidth = 21;
 constexpr int bodyTop = 5;

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int windowSize = 600;
-constexpr int cell = 45;
+constexpr int windowSize = facts::windowSize;
+constexpr int cell = facts::figureSize;
 
 Canvas background() {
     Canvas menu(windowSize, windowSize, palette::clear);

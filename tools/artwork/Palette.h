@@ -3,11 +3,16 @@
 #pragma once
 
 #include "Canvas.h"
+#include "game/Facts.h"
 
 namespace palette {
 
-constexpr Rgba clear = {58, 59, 49, 255};
-constexpr Rgba levelBackground = {210, 201, 192, 255};
+constexpr Rgba opaque(facts::Colour colour) {
+    return {colour.r, colour.g, colour.b, 255};
+}
+
+constexpr Rgba clear = opaque(facts::clearColour);
+constexpr Rgba levelBackground = opaque(facts::levelBackground);
 
 constexpr Rgba night = {30, 31, 27, 255};
 constexpr Rgba panel = {44, 46, 40, 255};

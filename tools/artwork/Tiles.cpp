@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int size = 50;
+constexpr int size = facts::tileSize;
 constexpr int cornerRadius = 5;
 
 // What lies beyond each side of a piece.
@@ -174,16 +174,13 @@ Canvas makePiece(const Sides& sides) {
 }  // namespace
 
 Canvas makeTileSheet() {
-    // The solid neighbours of each piece: above, below, left, right.
-    const bool solidNeighbours[16][4] = {
-        {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}, {0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 1},
-        {1, 0, 1, 0}, {0, 1, 0, 1}, {0, 1, 1, 0}, {0, 0, 1, 1}, {1, 1, 0, 0}, {0, 1, 1, 1},
-        {1, 1, 0, 1}, {1, 0, 1, 1}, {1, 1, 1, 0}, {1, 1, 1, 1},
-    };
-    Canvas sheet(16 * size, size);
-    for (int k = 0; k < 16; ++k) {
-        auto side = [&](int n) { return solidNeighbours[k][n] ? Beyond::solid : Beyond::room; };
-        sheet.paste(makePiece({side(0), side(1), side(2), side(3)}), k * size, 0);
+    Canvas sheet(facts::innerPieceCount * size, size);
+    for (int k = 0; k < facts::innerPieceCount; ++k) {
+        const facts::Neighbours& solid = facts::innerPieces[k];
+        auto side = [](bool joined) { return joined ? Beyond::solid : Beyond::room; };
+        sheet.paste(
+            makePiece({side(solid.above), side(solid.below), side(solid.left), side(solid.right)}),
+            k * size, 0);
     }
     return sheet;
 }
@@ -192,32 +189,36 @@ Canvas makeBorderSheet() {
     const Beyond out = Beyond::outside;
     const Beyond solid = Beyond::solid;
     const Beyond room = Beyond::room;
-    Canvas sheet(8 * size, 2 * size);
-    const Sides corners[4] = {
-        {out, solid, out, solid},  // top-left
-        {solid, out, out, solid},  // bottom-left
-        {out, solid, solid, out},  // top-right
-        {solid, out, solid, out},  // bottom-right
+    Canvas sheet(facts::borderPieceCount * size, 2 * size);
+    struct Placed {
+        facts::BorderPiece piece;
+        Sides sides;
+    };
+    const Placed corners[] = {
+        {facts::topLeftCorner, {out, solid, out, solid}},
+        {facts::bottomLeftCorner, {solid, out, out, solid}},
+        {facts::topRightCorner, {out, solid, solid, out}},
+        {facts::bottomRightCorner, {solid, out, solid, out}},
     };
     // The game takes corners from the first row only; the second repeats
     // them, which keeps the sheet opaque.
-    for (int k = 0; k < 4; ++k) {
-        Canvas corner = makePiece(corners[k]);
-        sheet.paste(corner, k * size, 0);
-        sheet.paste(corner, k * size, size);
+    for (const Placed& corner : corners) {
+        Canvas picture = makePiece(corner.sides);
+        sheet.paste(picture, corner.piece * size, facts::joinedRow * size);
+        sheet.paste(picture, corner.piece * size, facts::facingTheRoomRow * size);
     }
     // Each edge faces outside on one side and joins or faces the room on the
     // opposite one.
-    for (int sheetRow = 0; sheetRow < 2; ++sheetRow) {
-        Beyond inward = sheetRow == 0 ? solid : room;
-        const Sides edges[4] = {
-            {out, inward, solid, solid},  // top
-            {inward, out, solid, solid},  // bottom
-            {solid, solid, out, inward},  // left
-            {solid, solid, inward, out},  // right
+    for (int sheetRow : {facts::joinedRow, facts::facingTheRoomRow}) {
+        Beyond inward = sheetRow == facts::joinedRow ? solid : room;
+        const Placed edges[] = {
+            {facts::topEdge, {out, inward, solid, solid}},
+            {facts::bottomEdge, {inward, out, solid, solid}},
+            {facts::leftEdge, {solid, solid, out, inward}},
+            {facts::rightEdge, {solid, solid, inward, out}},
         };
-        for (int k = 0; k < 4; ++k) {
-            sheet.paste(makePiece(edges[k]), (4 + k) * size, sheetRow * size);
+        for (const Placed& edge : edges) {
+            sheet.paste(makePiece(edge.sides), edge.piece * size, sheetRow * size);
         }
     }
     return sheet;

@@ -1,4 +1,4 @@
-#include "game/Clock.h"
+#include "display/Clock.h"
 
 #include <SDL.h>
 

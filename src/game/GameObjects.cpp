@@ -1,0 +1,26 @@
+#include "game/GameObjects.h"
+
+#include "game/Facts.h"
+#include "level/Level.h"
+
+GameObjects::GameObjects() {
+    // The display comes first: loading a picture needs the video mode.
+    display = std::make_unique<Display>();
+    if (!display->opened()) {
+        return;
+    }
+    timer = std::make_unique<Timer>();
+    input = std::make_unique<Input>();
+    character = std::make_unique<Character>(display.get(), facts::jumpDecay);
+    auto level = std::make_shared<Level>(facts::firstRows, facts::firstCols);
+    level->scatterCoins();
+    imageCache = std::make_unique<ImageCache>();
+
+    game.display = display.get();
+    game.input = input.get();
+    game.character = character.get();
+    game.level = std::move(level);
+    game.timer = timer.get();
+    game.imageCache = imageCache.get();
+    game.state = MenuMain;
+}

@@ -1,0 +1,31 @@
+// The game's objects, built once in the order the game starts them, and the
+// Game record that points to them. The game's main, the tests and the
+// benchmark all build the game this way.
+#pragma once
+
+#include "character/Character.h"
+#include "display/Display.h"
+#include "display/ImageCache.h"
+#include "game/Game.h"
+#include "game/Input.h"
+#include "game/Timer.h"
+
+#include <memory>
+
+struct GameObjects {
+    std::unique_ptr<Display> display;
+    std::unique_ptr<Timer> timer;
+    std::unique_ptr<Input> input;
+    std::unique_ptr<Character> character;
+    std::unique_ptr<ImageCache> imageCache;
+    Game game;
+
+    // Builds the display, and only when it could be opened everything else:
+    // the timer, the input, the figure, the first level with its coins and
+    // an empty picture cache. The state is MenuMain.
+    GameObjects();
+    GameObjects(const GameObjects&) = delete;
+    GameObjects& operator=(const GameObjects&) = delete;
+
+    bool built() const { return game.display != nullptr; }
+};
