@@ -38,14 +38,14 @@ struct Bench {
     Character* character = nullptr;
     Game* game = nullptr;
 
-    Bench(int rows, int cols, bool full) {
+    Bench(int rows, int cols, bool full, int scale = 1) {
         std::ostringstream quiet;
         std::streambuf* saved = std::cout.rdbuf(quiet.rdbuf());
-        objects = std::make_unique<GameObjects>();
+        objects = std::make_unique<GameObjects>(WindowMode{scale, false});
         display = objects->display.get();
         character = objects->character.get();
         game = &objects->game;
-        window.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 600, 600, 32, 0, 0, 0, 0));
+        window.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, 600 * scale, 600 * scale, 32, 0, 0, 0, 0));
         display->screen = window.get();
         game->level = std::make_shared<Level>(rows, cols);
         game->level->scatterCoins();
@@ -144,6 +144,16 @@ void BM_Frame(benchmark::State& state) {
     timeAgainstTheFloor(state, bench, runGameplayFrame);
 }
 
+// A window at scale 2 or 3: the frame of the first level, its picture
+// copied once into the window at that scale.
+void BM_ScaledFrame(benchmark::State& state) {
+    Bench bench(12, 15, false, static_cast<int>(state.range(0)));
+    bench.character->x = 350.0f;
+    bench.character->y = 300.0f;
+    bench.character->velocityY = 0;
+    timeAgainstTheFloor(state, bench, runGameplayFrame);
+}
+
 void BM_MenuFrame(benchmark::State& state) {
     Bench bench(12, 15, false);
     bench.game->state = MenuMain;
@@ -161,6 +171,12 @@ BENCHMARK(BM_Frame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScaledFrame)
+    ->ArgName("scale")
+    ->Arg(2)
+    ->Arg(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

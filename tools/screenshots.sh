@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real game under Xvfb:
-# docs/menu.png (the main menu) and docs/play.png (a level in play).
+# docs/menu.png (the main menu), docs/play.png (a level in play) and
+# docs/play-scale2.png (the first level in a window at scale 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
@@ -10,21 +11,26 @@ ensure_packages "${GAME_PACKAGES[@]}" xvfb xdotool imagemagick
 configure_game build
 build_game build
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 800x700x24 -nolisten tcp 2>/dev/null)
+exec 3< <(Xvfb -displayfd 1 -screen 0 1300x1300x24 -nolisten tcp -noreset 2>/dev/null)
 server=$!
 read -r number <&3
 export DISPLAY=":$number"
 trap 'kill "$game" "$server" 2>/dev/null || true' EXIT
 
-SDL_VIDEODRIVER=x11 ./build/korvn >/dev/null &
-game=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --name "^k o r v ' n$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshots: the game's window did not appear" >&2; exit 1; }
-xdotool mousemove --window "$window" 300 300
+# Starts the game with the given arguments and sets window to its window.
+start_game() {
+    SDL_VIDEODRIVER=x11 ./build/korvn "$@" >/dev/null &
+    game=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --name "^k o r v ' n$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "screenshots: the game's window did not appear" >&2; exit 1; }
+    xdotool mousemove --window "$window" 300 300
+}
+
+start_game
 
 sleep 1
 import -window "$window" docs/menu.png
@@ -48,4 +54,12 @@ sleep 0.3
 xdotool key space
 sleep 2
 import -window "$window" docs/play.png
-echo "Wrote docs/menu.png and docs/play.png"
+kill "$game"
+wait "$game" 2>/dev/null || true
+
+start_game --scale 2
+sleep 1
+xdotool key space
+sleep 2
+import -window "$window" docs/play-scale2.png
+echo "Wrote docs/menu.png, docs/play.png and docs/play-scale2.png"

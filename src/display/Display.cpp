@@ -1,11 +1,13 @@
 #include "display/Display.h"
 
+#include "display/copyScaled.h"
 #include "display/loadImage.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -33,15 +35,19 @@ const char* displayMissing() {
 
 }  // namespace
 
-Display::Display() {
+Display::Display(const WindowMode& windowMode) : mode(windowMode) {
     chooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         reportFailure("initialise SDL video", displayMissing());
         return;
     }
-    screen = SDL_SetVideoMode(windowSize, windowSize, 0, SDL_HWSURFACE | SDL_DOUBLEBUF);
-    if (screen == nullptr) {
-        reportFailure("open the 600 x 600 window");
+    // Read before any mode is set: full screen keeps the desktop's own size.
+    const SDL_VideoInfo* video = SDL_GetVideoInfo();
+    if (video != nullptr && video->current_w > 0 && video->current_h > 0) {
+        desktopWidth = video->current_w;
+        desktopHeight = video->current_h;
+    }
+    if (!openScreen()) {
         return;
     }
     world.reset(SDL_CreateRGBSurface(SDL_HWSURFACE, camera.w, camera.h, 32, 0, 0, 0, 0));
@@ -106,14 +112,99 @@ void Display::fillOnWorld(const SDL_Rect& worldRect, facts::Colour colour) {
     }
 }
 
+bool Display::openScreen() {
+    Placement next = Placement::of(mode, desktopWidth, desktopHeight);
+    Uint32 flags = SDL_HWSURFACE | SDL_DOUBLEBUF | (mode.fullscreen ? SDL_FULLSCREEN : 0);
+    screen = SDL_SetVideoMode(next.screenWidth, next.screenHeight, 0, flags);
+    if (screen == nullptr) {
+        std::string what = std::string(mode.fullscreen ? "open the full screen of " : "open the ") +
+                           std::to_string(next.screenWidth) + " x " +
+                           std::to_string(next.screenHeight) + (mode.fullscreen ? "" : " window");
+        reportFailure(what.c_str());
+        return false;
+    }
+    placement = next;
+    return true;
+}
+
+bool Display::toggleFullscreen() {
+    mode.fullscreen = !mode.fullscreen;
+    if (openScreen()) {
+        return true;
+    }
+    mode.fullscreen = !mode.fullscreen;
+    return openScreen();
+}
+
+bool Display::pictureAt(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const {
+    return placement.toPicture(windowX, windowY, x, y);
+}
+
+// Full screen leaves a surround of the clear colour around the picture.
+void Display::fillSurround() {
+    if (placement.coversScreen()) {
+        return;
+    }
+    const SDL_Rect& p = placement.picture;
+    const Uint32 colour = clearColour(screen->format);
+    const int right = p.x + p.w;
+    const int bottom = p.y + p.h;
+    SDL_Rect bands[] = {
+        {0, 0, static_cast<Uint16>(screen->w), static_cast<Uint16>(std::max(0, int{p.y}))},
+        {0, static_cast<Sint16>(bottom), static_cast<Uint16>(screen->w),
+         static_cast<Uint16>(std::max(0, screen->h - bottom))},
+        {0, p.y, static_cast<Uint16>(std::max(0, int{p.x})), p.h},
+        {static_cast<Sint16>(right), p.y, static_cast<Uint16>(std::max(0, screen->w - right)), p.h},
+    };
+    for (SDL_Rect& band : bands) {
+        SDL_FillRect(screen, &band, colour);
+    }
+}
+
 void Display::copyCameraToScreen() {
-    SDL_UpperBlit(world.get(), nullptr, screen, nullptr);
+    fillSurround();
+    if (placement.scale == 1) {
+        SDL_Rect at = {placement.picture.x, placement.picture.y, 0, 0};
+        SDL_UpperBlit(world.get(), nullptr, screen, &at);
+    }
 }
 
 void Display::layPanel() {
-    SDL_UpperBlit(overlay.get(), &overlaySource, screen, &overlayPosition);
+    if (placement.scale == 1) {
+        SDL_Rect at = {static_cast<Sint16>(placement.picture.x + overlayPosition.x),
+                       static_cast<Sint16>(placement.picture.y + overlayPosition.y), 0, 0};
+        SDL_UpperBlit(overlay.get(), &overlaySource, screen, &at);
+        return;
+    }
+    // The panel lies over the window, not the world: nothing of it is cut
+    // where the camera looks past the world's edge.
+    SDL_SetClipRect(world.get(), nullptr);
+    SDL_Rect at = overlayPosition;
+    SDL_UpperBlit(overlay.get(), &overlaySource, world.get(), &at);
+}
+
+// The picture in the screen's own pixel format: the world itself on the
+// usual 32-bit screens, a converted copy on any other.
+SDL_Surface* Display::pictureInScreenFormat() {
+    const SDL_PixelFormat* a = world->format;
+    const SDL_PixelFormat* b = screen->format;
+    if (a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+        a->Bmask == b->Bmask) {
+        return world.get();
+    }
+    if (converted == nullptr || converted->format->BitsPerPixel != b->BitsPerPixel) {
+        converted.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, world->w, world->h, b->BitsPerPixel,
+                                             b->Rmask, b->Gmask, b->Bmask, 0));
+    }
+    SDL_SetClipRect(world.get(), nullptr);
+    SDL_UpperBlit(world.get(), nullptr, converted.get(), nullptr);
+    return converted.get();
 }
 
 void Display::flip() {
+    if (placement.scale > 1) {
+        copyScaled(pictureInScreenFormat(), screen, placement.scale, placement.picture.x,
+                   placement.picture.y);
+    }
     SDL_Flip(screen);
 }

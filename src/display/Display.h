@@ -2,6 +2,8 @@
 #pragma once
 
 #include "display/Picture.h"
+#include "display/Placement.h"
+#include "display/WindowMode.h"
 #include "game/Facts.h"
 
 #include <cstdint>
@@ -20,9 +22,18 @@ struct Display {
     int32_t backgroundGreen = facts::clearColour.g;
     int32_t backgroundBlue = facts::clearColour.b;
 
-    // Opens the captioned window. When video, the window or the world cannot
-    // be made, one line on standard error says which, and opened() is false.
-    Display();
+    // How the picture reaches the screen. At scale 1 the world and the panel
+    // are copied straight to the screen; at a larger scale the panel is laid
+    // on the picture, which is then copied once, scaled, at the flip.
+    WindowMode mode;
+    Placement placement{};
+    int32_t desktopWidth = facts::windowSize;
+    int32_t desktopHeight = facts::windowSize;
+
+    // Opens the captioned window, 600 x 600 unless the mode asks for more.
+    // When video, the window or the world cannot be made, one line on
+    // standard error says which, and opened() is false.
+    explicit Display(const WindowMode& windowMode = {});
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
@@ -43,8 +54,19 @@ struct Display {
     void layPanel();
     void flip();
 
+    // Between the window and full screen. False when neither could be had
+    // (reported on standard error): the game cannot go on.
+    bool toggleFullscreen();
+    // The picture pixel under a window pixel; false over the surround.
+    bool pictureAt(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const;
+
 private:
     Uint32 clearColour(const SDL_PixelFormat* format) const;
     // Nothing is ever drawn outside the world's pixels.
     bool onWorldSurface(int worldX, int worldY, int w, int h, SDL_Rect& at) const;
+    bool openScreen();
+    void fillSurround();
+    SDL_Surface* pictureInScreenFormat();
+
+    Picture converted;  // the picture for a screen of another pixel format
 };

@@ -23,3 +23,7 @@ struct Game {
     ImageCache* imageCache = nullptr;
     GameState state = MenuMain;
 };
+
+// F11, in every state: between the window and full screen. Without either
+// the game cannot go on, and quits.
+void switchFullscreen(Game* game);

@@ -3,9 +3,9 @@
 #include "game/Facts.h"
 #include "level/Level.h"
 
-GameObjects::GameObjects() {
+GameObjects::GameObjects(const WindowMode& windowMode) {
     // The display comes first: loading a picture needs the video mode.
-    display = std::make_unique<Display>();
+    display = std::make_unique<Display>(windowMode);
     if (!display->opened()) {
         return;
     }

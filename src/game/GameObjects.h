@@ -23,7 +23,7 @@ struct GameObjects {
     // Builds the display, and only when it could be opened everything else:
     // the timer, the input, the figure, the first level with its coins and
     // an empty picture cache. The state is MenuMain.
-    GameObjects();
+    explicit GameObjects(const WindowMode& windowMode = {});
     GameObjects(const GameObjects&) = delete;
     GameObjects& operator=(const GameObjects&) = delete;
 

@@ -3,6 +3,7 @@
 #include "game/GameObjects.h"
 #include "game/GameplayFrame.h"
 #include "game/MenuFrame.h"
+#include "game/Options.h"
 
 #include <iostream>
 
@@ -27,10 +28,24 @@ int runStateMachine(Game* game) {
 
 }  // namespace
 
-int korvn::main(int /*argc*/, char* /*argv*/[]) {
+int korvn::main(int argc, char* argv[]) {
+    Options options = Options::parse(argc, argv);
+    switch (options.action) {
+        case Options::Action::showHelp:
+            std::cout << Options::usage();
+            return 0;
+        case Options::Action::showVersion:
+            std::cout << "k o r v ' n " << KORVN_VERSION << "\n";
+            return 0;
+        case Options::Action::refuse:
+            std::cerr << options.refusal << "\n";
+            return 2;
+        case Options::Action::play:
+            break;
+    }
     std::cout << "Initiating Game.\n";
     std::cout << "_________________\n\n";
-    GameObjects objects;
+    GameObjects objects(options.windowMode);
     if (!objects.built()) {
         return 1;
     }

@@ -4,7 +4,8 @@
 namespace korvn {
 
 // Called by the process entry once SDL is initialised. Returns 0 when the
-// window is closed, 1 when the window cannot be opened.
+// window is closed (or after --help and --version), 1 when the window cannot
+// be opened, 2 when the command line holds what it does not know.
 int main(int argc, char* argv[]);
 
 }  // namespace korvn

@@ -26,6 +26,8 @@ void applyMenuEvent(Game* game, const SDL_Event& event) {
         game->state = Quit;
     } else if (event.type == SDL_KEYDOWN && Input::symbolOf(event) == SDLK_SPACE) {
         game->state = GamePlay;
+    } else if (event.type == SDL_KEYDOWN && Input::symbolOf(event) == SDLK_F11) {
+        switchFullscreen(game);
     } else if (event.type == SDL_MOUSEBUTTONUP) {
         // A button held into the pause and let go there ends its editing:
         // play must not go on building under the pointer.

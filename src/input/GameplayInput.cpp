@@ -82,6 +82,9 @@ void applyKeyDown(Input* input, Game* game, int symbol) {
             startWalking(character, 1);
             input->walkingRight = true;
             break;
+        case SDLK_F11:
+            switchFullscreen(game);
+            break;
         default:
             break;
     }
@@ -130,12 +133,15 @@ void applyEvent(Input* input, Game* game) {
 }
 
 // Edits at the mouse's world position, through the camera of the last frame.
+// The pointer is read in the picture's pixels; over the surround of a full
+// screen it edits nothing.
 void editAtMouse(Input* input, Game* game) {
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
-    input->mouseX = x;
-    input->mouseY = y;
+    if (!game->display->pictureAt(x, y, input->mouseX, input->mouseY)) {
+        return;
+    }
     const SDL_Rect& camera = game->display->camera;
     int32_t worldX = camera.x + input->mouseX;
     int32_t worldY = camera.y + input->mouseY;

@@ -147,7 +147,7 @@ SeededInTurn::~SeededInTurn() {
 
 // ---------------------------------------------------------------------------
 
-TestWorld::TestWorld() {
+TestWorld::TestWorld(const WindowMode& mode) : objects(mode) {
     startUp.stop();
     level().coins.clear();
     level().coinsBackup.clear();

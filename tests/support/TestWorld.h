@@ -110,7 +110,7 @@ struct TestWorld {
     std::unique_ptr<ImageCache>& imageCache = objects.imageCache;
     Game& game = objects.game;
 
-    TestWorld();
+    explicit TestWorld(const WindowMode& mode = {});
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;

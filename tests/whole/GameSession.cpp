@@ -100,7 +100,7 @@ GameSession::GameSession(const GameOptions& options) {
         }
     }
     if (options.display) {
-        startServer();
+        startServer(options.screen);
     }
     startGame(options);
 }
@@ -120,7 +120,7 @@ GameSession::~GameSession() {
     fs::remove_all(directory_);
 }
 
-void GameSession::startServer() {
+void GameSession::startServer(const std::string& screen) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         return;
@@ -132,8 +132,8 @@ void GameSession::startServer() {
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
         std::string fd = std::to_string(pipeEnds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x700x24", "-nolisten",
-               "tcp", "-noreset", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     ::close(pipeEnds[1]);
@@ -178,7 +178,12 @@ void GameSession::startGame(const GameOptions& options) {
     for (const auto& [name, value] : options.environment) {
         setenv(name.c_str(), value.c_str(), 1);
     }
-    execl(options.program.c_str(), options.program.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv = {const_cast<char*>(options.program.c_str())};
+    for (const std::string& argument : options.arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    execv(options.program.c_str(), argv.data());
     _exit(127);
 }
 
@@ -272,16 +277,29 @@ void GameSession::close() {
     sync();
 }
 
-Canvas GameSession::screenshot() {
-    Canvas shot(600, 600);
-    XImage* image = XGetImage(x_, window_, 0, 0, 600, 600, AllPlanes, ZPixmap);
+namespace {
+
+// The pixels of a window (of the 24-bit screens the tests start), read at
+// once.
+Canvas capture(_XDisplay* x, Window window) {
+    XWindowAttributes attributes;
+    if (window == 0 || XGetWindowAttributes(x, window, &attributes) == 0) {
+        return Canvas(0, 0);
+    }
+    Canvas shot(attributes.width, attributes.height);
+    XImage* image = XGetImage(x, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return shot;
     }
-    for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 600; ++x) {
-            unsigned long pixel = XGetPixel(image, x, y);
-            shot.set(x, y,
+    for (int y = 0; y < shot.height; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(image->data + y * image->bytes_per_line);
+        for (int col = 0; col < shot.width; ++col) {
+            uint32_t pixel = image->bits_per_pixel == 32
+                                 ? row[col]
+                                 : static_cast<uint32_t>(XGetPixel(image, col, y));
+            shot.set(col, y,
                      {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
                       static_cast<uint8_t>((pixel & image->green_mask) >> 8),
                       static_cast<uint8_t>(pixel & image->blue_mask), 255});
@@ -291,8 +309,29 @@ Canvas GameSession::screenshot() {
     return shot;
 }
 
+}  // namespace
+
+Canvas GameSession::screenshot() {
+    Canvas shot = capture(x_, window_);
+    return shot.width > 0 ? shot : Canvas(600, 600);
+}
+
+Canvas GameSession::screenshotOfScreen() {
+    return capture(x_, DefaultRootWindow(x_));
+}
+
 bool GameSession::waitForScreen(const std::function<bool(const Canvas&)>& test, double seconds) {
     return pollUntil([&] { return window_ != 0 && test(screenshot()); }, seconds);
+}
+
+bool GameSession::waitForWholeScreen(const std::function<bool(const Canvas&)>& test,
+                                     double seconds) {
+    return pollUntil([&] { return window_ != 0 && test(screenshotOfScreen()); }, seconds);
+}
+
+void GameSession::moveMouseOnScreen(int x, int y) {
+    XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
+    sync();
 }
 
 bool GameSession::running() {

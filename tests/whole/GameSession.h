@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 struct _XDisplay;
 
@@ -33,6 +34,8 @@ struct GameOptions {
     bool pictures = true;                      // false: the working directory holds no data/ at all
     std::set<std::string> pipes;               // named pipes in place of pictures, by file name
     bool chooseDriver = true;                  // false: SDL_VIDEODRIVER is left unset
+    std::vector<std::string> arguments;        // the game's command line
+    std::string screen = "800x700x24";         // Xvfb's screen: width x height x depth
 };
 
 class GameSession {
@@ -64,10 +67,16 @@ public:
     // What the window's close button sends.
     void close();
 
-    // The window's 600 x 600 pixels.
+    // The window's pixels, 600 x 600 unless it was made larger.
     Canvas screenshot();
+    // The whole screen, as a full-screen game covers it.
+    Canvas screenshotOfScreen();
     // Polls screenshots until one satisfies the test.
     bool waitForScreen(const std::function<bool(const Canvas&)>& test, double seconds = deadline);
+    bool waitForWholeScreen(const std::function<bool(const Canvas&)>& test,
+                            double seconds = deadline);
+    // Screen pixels, for a full-screen game.
+    void moveMouseOnScreen(int x, int y);
     // The exit status, or nothing if the game was still running.
     std::optional<int> waitForExit(double seconds = deadline);
     bool running();
@@ -79,7 +88,7 @@ public:
     const std::string& directory() const { return directory_; }
 
 private:
-    void startServer();
+    void startServer(const std::string& screen);
     void startGame(const GameOptions& options);
     void sync();
 

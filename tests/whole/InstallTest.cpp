@@ -12,11 +12,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string valueOf(const std::string& entry, const std::string& key) {
+// The value of a key in a group of the entry ("Desktop Entry" by default).
+std::string valueOf(const std::string& entry, const std::string& key,
+                    const std::string& group = "Desktop Entry") {
     std::istringstream lines(entry);
     std::string line;
+    bool inGroup = false;
     while (std::getline(lines, line)) {
-        if (line.rfind(key + "=", 0) == 0) {
+        if (!line.empty() && line[0] == '[') {
+            inGroup = line == "[" + group + "]";
+        } else if (inGroup && line.rfind(key + "=", 0) == 0) {
             return line.substr(key.size() + 1);
         }
     }
@@ -96,14 +101,32 @@ TEST_P(InstallTest, TheInstalledGameStartsFromAnywhereWithItsPictures) {
     expectMainMenuAndACleanClose(game);
 }
 
+TEST_P(InstallTest, TheLauncherPassesItsArgumentsOn) {
+    GameOptions options;
+    options.program = (prefix / "bin" / "korvn").string();
+    options.pictures = false;
+    options.arguments = {"--scale", "2"};
+    options.screen = "1300x1300x24";
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_EQ(game.screenshot().width, 1200);
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
+
 TEST_P(InstallTest, TheDesktopEntryStartsTheGameWhereItsPicturesAre) {
     fs::path entry = prefix / "share" / "applications" / "korvn.desktop";
     ASSERT_TRUE(fs::exists(entry));
     std::string text = readFile(entry.string());
 
     EXPECT_EQ(valueOf(text, "Name"), "k o r v ' n");
-    EXPECT_EQ(execArguments(valueOf(text, "Exec")),
-              std::vector<std::string>{(prefix / "bin" / "korvn").string()});
+    const std::string launcher = (prefix / "bin" / "korvn").string();
+    EXPECT_EQ(execArguments(valueOf(text, "Exec")), std::vector<std::string>{launcher});
+    EXPECT_EQ(valueOf(text, "Actions"), "fullscreen;double-size;");
+    EXPECT_EQ(execArguments(valueOf(text, "Exec", "Desktop Action fullscreen")),
+              (std::vector<std::string>{launcher, "--fullscreen"}));
+    EXPECT_EQ(execArguments(valueOf(text, "Exec", "Desktop Action double-size")),
+              (std::vector<std::string>{launcher, "--scale", "2"}));
     fs::path workingDirectory = unescapedString(valueOf(text, "Path"));
     EXPECT_EQ(workingDirectory, prefix / "share" / "korvn");
     EXPECT_TRUE(fs::exists(workingDirectory / "data" / "bg_menuMain.png"));

@@ -1,0 +1,87 @@
+#include "game/Options.h"
+
+#include <cstring>
+
+namespace {
+
+// "--name=value" or "--name value"; false when the argument is not --name.
+bool optionWithValue(const char* name, int argc, char* argv[], int& i, std::string& value,
+                     bool& missing) {
+    size_t length = std::strlen(name);
+    const char* argument = argv[i];
+    if (std::strncmp(argument, name, length) != 0) {
+        return false;
+    }
+    if (argument[length] == '=') {
+        value = argument + length + 1;
+        return true;
+    }
+    if (argument[length] != '\0') {
+        return false;
+    }
+    missing = i + 1 >= argc;
+    value = missing ? "" : argv[++i];
+    return true;
+}
+
+bool readScale(const std::string& text, int32_t& scale) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '0' + WindowMode::largestScale) {
+        return false;
+    }
+    scale = text[0] - '0';
+    return true;
+}
+
+Options refused(const std::string& why) {
+    Options options;
+    options.action = Options::Action::refuse;
+    options.refusal = "korvn: " + why + " (see korvn --help)";
+    return options;
+}
+
+}  // namespace
+
+Options Options::parse(int argc, char* argv[]) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        std::string value;
+        bool missing = false;
+        if (argument == "--help" || argument == "-h") {
+            options.action = Action::showHelp;
+            return options;
+        }
+        if (argument == "--version") {
+            options.action = Action::showVersion;
+            return options;
+        }
+        if (argument == "--fullscreen") {
+            options.windowMode.fullscreen = true;
+        } else if (optionWithValue("--scale", argc, argv, i, value, missing)) {
+            if (missing) {
+                return refused("--scale needs a number from 1 to 4");
+            }
+            if (!readScale(value, options.windowMode.scale)) {
+                return refused("--scale takes a number from 1 to 4, not '" + value + "'");
+            }
+        } else {
+            return refused("unknown option '" + argument + "'");
+        }
+    }
+    return options;
+}
+
+const char* Options::usage() {
+    return "Usage: korvn [--scale N] [--fullscreen]\n"
+           "\n"
+           "k o r v ' n, a tile game: walk with a and d, jump with w, build and remove tiles\n"
+           "with the mouse, turn the level upside down with space, pause with Escape.\n"
+           "\n"
+           "  --scale N     a window N times as large, 1 to 4 (each pixel an N x N block)\n"
+           "  --fullscreen  full screen at the largest whole scale that fits\n"
+           "                (F11 switches between the window and full screen)\n"
+           "  --help        this text\n"
+           "  --version     the name and version\n"
+           "\n"
+           "Run it where its pictures are, in data/ under the working directory.\n";
+}

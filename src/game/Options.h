@@ -1,0 +1,18 @@
+// What the command line asks for. Without options the game plays exactly as
+// it always has: a 600 x 600 window.
+#pragma once
+
+#include "display/WindowMode.h"
+
+#include <string>
+
+struct Options {
+    enum class Action { play, showHelp, showVersion, refuse };
+
+    Action action = Action::play;
+    WindowMode windowMode;
+    std::string refusal;  // for refuse: the one line for standard error
+
+    static Options parse(int argc, char* argv[]);
+    static const char* usage();
+};

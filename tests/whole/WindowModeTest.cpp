@@ -1,0 +1,212 @@
+// The command line, the window at a larger scale and full screen, as a
+// player meets them in the real game.
+#include "GameSession.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr unsigned leftButton = 1;
+
+// The shot shows the picture as scale x scale blocks, its top-left at (x, y).
+bool showsScaled(const Canvas& shot, const Canvas& picture, int scale, int x, int y) {
+    if (shot.width < x + picture.width * scale || shot.height < y + picture.height * scale) {
+        return false;
+    }
+    for (int row = 0; row < picture.height * scale; ++row) {
+        for (int col = 0; col < picture.width * scale; ++col) {
+            Rgba expected = picture.at(col / scale, row / scale);
+            expected.a = 255;
+            if (shot.at(x + col, y + row) != expected) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Every scale x scale block of the shot is of one colour.
+bool madeOfBlocks(const Canvas& shot, int scale) {
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            if (shot.at(x, y) != shot.at(x - x % scale, y - y % scale)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// One pixel of every scale x scale block: the picture as it would be at scale 1.
+Canvas shrunk(const Canvas& shot, int scale) {
+    Canvas small(shot.width / scale, shot.height / scale);
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            small.set(x, y, shot.at(x * scale, y * scale));
+        }
+    }
+    return small;
+}
+
+// Nothing but the clear colour outside the picture's square.
+bool surroundIsClear(const Canvas& shot, int x, int y, int size) {
+    for (int row = 0; row < shot.height; row += 7) {
+        for (int col = 0; col < shot.width; col += 7) {
+            bool inside = col >= x && col < x + size && row >= y && row < y + size;
+            if (!inside && shot.at(col, row) != clearColour) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+GameOptions withArguments(std::vector<std::string> arguments, const std::string& screen) {
+    GameOptions options;
+    options.arguments = std::move(arguments);
+    options.screen = screen;
+    return options;
+}
+
+const Canvas& mainMenu() {
+    static const Canvas picture = dataPicture("bg_menuMain.png");
+    return picture;
+}
+
+}  // namespace
+
+TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
+    GameSession help(withArguments({"--help"}, "800x700x24"));
+    EXPECT_EQ(help.waitForExit(), 0);
+    EXPECT_EQ(help.out().rfind("Usage: korvn [--scale N] [--fullscreen]\n", 0), 0u) << help.out();
+    EXPECT_NE(help.out().find("--fullscreen"), std::string::npos);
+    EXPECT_EQ(help.err(), "");
+
+    GameSession version(withArguments({"--version"}, "800x700x24"));
+    EXPECT_EQ(version.waitForExit(), 0);
+    EXPECT_EQ(version.out(), "k o r v ' n " KORVN_VERSION "\n");
+    EXPECT_EQ(version.err(), "");
+}
+
+// Refused before any window opens: nothing of the start-up is written.
+TEST(CommandLineTest, AnUnknownOptionOrABadValueIsNamedAndEndsWithTwo) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "'--bogus'"},
+        {{"-x"}, "'-x'"},
+        {{"--scale", "0"}, "'0'"},
+        {{"--scale", "5"}, "'5'"},
+        {{"--scale=two"}, "'two'"},
+        {{"--scale"}, "--scale"},
+        {{"--fullscreen", "extra"}, "'extra'"},
+    };
+    for (const auto& [arguments, named] : cases) {
+        GameSession game(withArguments(arguments, "800x700x24"));
+        EXPECT_EQ(game.waitForExit(), 2) << arguments[0];
+        EXPECT_EQ(game.out(), "") << arguments[0];
+        std::string err = game.err();
+        EXPECT_EQ(countOf(err, "\n"), 1u) << err;
+        EXPECT_NE(err.find(named), std::string::npos) << err;
+        EXPECT_NE(err.find("--help"), std::string::npos) << err;
+    }
+}
+
+TEST(WindowModeTest, ScaleTwoShowsEveryPixelAsATwoByTwoBlock) {
+    GameSession game(withArguments({"--scale", "2"}, "1300x1300x24"));
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_EQ(game.screenshot().width, 1200);
+    EXPECT_EQ(game.screenshot().height, 1200);
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsScaled(shot, mainMenu(), 2, 0, 0); }));
+
+    game.moveMouse(600, 600);
+    game.tap(XK_space);
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return shot.at(600, 500) == levelBackground; }));
+    Canvas shot = game.screenshot();
+    EXPECT_TRUE(madeOfBlocks(shot, 2));
+    Canvas panel = dataPicture("static_screen.png");
+    EXPECT_TRUE(sameRegion(shrunk(shot, 2), 20, 515, panel, 10, 5, 100, 20));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.out(), startupLines);
+    EXPECT_EQ(game.err(), "");
+}
+
+TEST(WindowModeTest, AClickAtScaleTwoBuildsTheTileUnderThePointer) {
+    GameSession game(withArguments({"--scale", "2"}, "1300x1300x24"));
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsScaled(shot, mainMenu(), 2, 0, 0); }));
+    game.tap(XK_space);
+    // Two cells up and four right of the figure: an even column, where no
+    // coin ever lies.
+    const int x = 2 * 525;
+    const int y = 2 * 220;
+    // Landed: the floor lies just under the figure, in the middle of the window.
+    ASSERT_TRUE(game.waitForScreen([&](const Canvas& shot) {
+        return shot.at(x, y) == levelBackground && shot.at(2 * 322, 2 * 356) != levelBackground;
+    }));
+    game.click(leftButton, x, y);
+    EXPECT_TRUE(game.waitForScreen([&](const Canvas& shot) {
+        return shot.at(x, y) != levelBackground && shot.at(x - 20, y) != levelBackground &&
+               shot.at(x, y - 20) != levelBackground;
+    }));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
+
+TEST(WindowModeTest, FullScreenCentresThePictureAtTheLargestScaleThatFits) {
+    struct Case {
+        const char* screen;
+        int scale, x, y;
+    };
+    for (const Case& c : {Case{"1920x1080x24", 1, 660, 240}, Case{"2560x1440x24", 2, 680, 120}}) {
+        GameSession game(withArguments({"--fullscreen"}, c.screen));
+        ASSERT_TRUE(game.waitForWindow()) << c.screen;
+        EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
+            return showsScaled(shot, mainMenu(), c.scale, c.x, c.y) &&
+                   surroundIsClear(shot, c.x, c.y, 600 * c.scale);
+        })) << c.screen;
+        // The close request, as the desktop's close shortcut sends it.
+        game.close();
+        EXPECT_EQ(game.waitForExit(), 0) << c.screen;
+        EXPECT_EQ(game.out(), startupLines);
+        EXPECT_EQ(game.err(), "");
+    }
+}
+
+TEST(WindowModeTest, F11GoesToFullScreenAndBackInTheMenuAndInPlay) {
+    GameSession game(withArguments({}, "1920x1080x24"));
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+    auto fullScreenMenu = [](const Canvas& shot) {
+        return showsScaled(shot, mainMenu(), 1, 660, 240) && surroundIsClear(shot, 660, 240, 600);
+    };
+    game.tap(XK_F11);
+    EXPECT_TRUE(game.waitForWholeScreen(fullScreenMenu));
+    game.moveMouseOnScreen(960, 540);
+    game.tap(XK_F11);
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        return shot.width == 600 && showsPicture(shot, "bg_menuMain.png");
+    }));
+
+    game.moveMouse(300, 300);
+    game.tap(XK_space);
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return shot.at(300, 250) == levelBackground; }));
+    game.tap(XK_F11);
+    EXPECT_TRUE(game.waitForWholeScreen([](const Canvas& shot) {
+        return shot.at(660 + 300, 240 + 250) == levelBackground &&
+               surroundIsClear(shot, 660, 240, 600);
+    }));
+    game.moveMouseOnScreen(960, 540);
+    game.tap(XK_F11);
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        return shot.width == 600 && shot.at(300, 250) == levelBackground;
+    }));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
+}
