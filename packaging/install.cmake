@@ -1,7 +1,7 @@
 # Installs the game like a desktop program:
 #   bin/korvn                              launcher, run from anywhere
 #   libexec/korvn/korvn                    the game itself
-#   share/korvn/data/*.png                 its pictures
+#   share/korvn/data/*.png, *.wav          its pictures and sounds
 #   share/applications/korvn.desktop       menu entry, working directory set
 #   share/icons/hicolor/64x64/apps/korvn.png
 include(GNUInstallDirs)
@@ -14,6 +14,8 @@ install(FILES
   data/bg_menuExit.png data/bg_menuMain.png data/bg_menuPause.png data/coin.png
   data/coin_rev.png data/map_info.png data/player.png data/static_screen.png data/tile.png
   data/tile2.png
+  data/build.wav data/coin.wav data/end_screen.wav data/jump.wav data/next_level.wav
+  data/pause.wav data/remove.wav data/resume.wav data/upright.wav data/upside_down.wav
   DESTINATION "${KORVN_DATA_DIR_NAME}/data")
 install(FILES data/icon.png
   DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps" RENAME korvn.png)

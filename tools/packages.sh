@@ -32,7 +32,7 @@ ensure_packages() {
 }
 
 # What building and running the game needs, and nothing more.
-GAME_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev)
+GAME_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev)
 # The tests and the artwork tool they repaint data/ with.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libpng-dev xvfb xauth libx11-dev libxtst-dev
     desktop-file-utils)

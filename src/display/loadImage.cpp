@@ -1,12 +1,10 @@
 #include "display/loadImage.h"
 
-#include <SDL_image.h>
-#include <fcntl.h>
-#include <malloc.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "display/openRegularFile.h"
 
-#include <cstdio>
+#include <SDL_image.h>
+#include <malloc.h>
+
 #include <cstring>
 #include <iostream>
 
@@ -35,30 +33,6 @@ bool statedSize(SDL_RWops* file, uint32_t& width, uint32_t& height) {
     width = bigEndian(header + sizeof pngStart);
     height = bigEndian(header + sizeof pngStart + 4);
     return SDL_RWseek(file, 0, RW_SEEK_SET) == 0;
-}
-
-// Opens a regular file only: a named pipe or a device would block the game
-// before its window, or never end. Opening without blocking and then asking
-// the open file what it is leaves no gap for the path to change in between.
-SDL_RWops* openRegularFile(const std::string& path) {
-    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return nullptr;
-    }
-    struct stat status;
-    FILE* file = nullptr;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        file = fdopen(descriptor, "rb");
-    }
-    if (file == nullptr) {
-        close(descriptor);
-        return nullptr;
-    }
-    SDL_RWops* stream = SDL_RWFromFP(file, 1);
-    if (stream == nullptr) {
-        std::fclose(file);
-    }
-    return stream;
 }
 
 // Decodes a PNG picture no larger than the world; a larger one would take

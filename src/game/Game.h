@@ -11,6 +11,7 @@ struct Character;
 struct Level;
 struct Timer;
 struct ImageCache;
+struct Sound;
 
 struct Game {
     Display* display = nullptr;
@@ -22,6 +23,7 @@ struct Game {
     Timer* timer = nullptr;
     ImageCache* imageCache = nullptr;
     GameState state = MenuMain;
+    Sound* sound = nullptr;  // beyond the game's first design: sound follows the play
 };
 
 // F11, in every state: between the window and full screen. Without either

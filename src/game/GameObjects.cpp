@@ -3,7 +3,7 @@
 #include "game/Facts.h"
 #include "level/Level.h"
 
-GameObjects::GameObjects(const WindowMode& windowMode) {
+GameObjects::GameObjects(const WindowMode& windowMode, bool muted) {
     // The display comes first: loading a picture needs the video mode.
     display = std::make_unique<Display>(windowMode);
     if (!display->opened()) {
@@ -15,6 +15,7 @@ GameObjects::GameObjects(const WindowMode& windowMode) {
     auto level = std::make_shared<Level>(facts::firstRows, facts::firstCols);
     level->scatterCoins();
     imageCache = std::make_unique<ImageCache>();
+    sound = std::make_unique<Sound>(muted);
 
     game.display = display.get();
     game.input = input.get();
@@ -22,5 +23,6 @@ GameObjects::GameObjects(const WindowMode& windowMode) {
     game.level = std::move(level);
     game.timer = timer.get();
     game.imageCache = imageCache.get();
+    game.sound = sound.get();
     game.state = MenuMain;
 }

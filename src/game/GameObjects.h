@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "game/Input.h"
 #include "game/Timer.h"
+#include "sound/Sound.h"
 
 #include <memory>
 
@@ -18,12 +19,14 @@ struct GameObjects {
     std::unique_ptr<Input> input;
     std::unique_ptr<Character> character;
     std::unique_ptr<ImageCache> imageCache;
+    std::unique_ptr<Sound> sound;
     Game game;
 
     // Builds the display, and only when it could be opened everything else:
-    // the timer, the input, the figure, the first level with its coins and
-    // an empty picture cache. The state is MenuMain.
-    explicit GameObjects(const WindowMode& windowMode = {});
+    // the timer, the input, the figure, the first level with its coins, an
+    // empty picture cache and the sound, silent unless asked for. The state
+    // is MenuMain.
+    explicit GameObjects(const WindowMode& windowMode = {}, bool muted = true);
     GameObjects(const GameObjects&) = delete;
     GameObjects& operator=(const GameObjects&) = delete;
 

@@ -9,6 +9,7 @@
 #include "game/Timer.h"
 #include "input/GameplayInput.h"
 #include "level/Level.h"
+#include "sound/FrameSounds.h"
 
 #include <memory>
 
@@ -30,8 +31,11 @@ void runGameplayFrame(Game* game) {
     int32_t elapsed = tickDifference(now, timer.lastTicks);
     timer.lastTicks = now;
 
+    FrameSounds sounds(*game);
     handleGameplayInput(game->input, game);
+    sounds.afterInput(*game);
     character.move(static_cast<float>(static_cast<double>(elapsed) / 1000.0), game);
+    sounds.afterMove(*game);
 
     // Drawing does not move the figure, so the camera can be placed on it
     // first and only what it sees is drawn.

@@ -45,7 +45,7 @@ int korvn::main(int argc, char* argv[]) {
     }
     std::cout << "Initiating Game.\n";
     std::cout << "_________________\n\n";
-    GameObjects objects(options.windowMode);
+    GameObjects objects(options.windowMode, options.mute);
     if (!objects.built()) {
         return 1;
     }

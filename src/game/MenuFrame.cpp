@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "game/Input.h"
 #include "game/Timer.h"
+#include "sound/FrameSounds.h"
 
 namespace {
 
@@ -44,9 +45,11 @@ void runMenuFrame(Game* game) {
     // Play's clock stands still in the menus, so the time spent there never
     // reaches the figure: the first frame of play moves it by one frame.
     timer.lastTicks = timer.frameStart;
+    GameState before = game->state;
     if (SDL_PollEvent(&game->input->event) != 0) {
         applyMenuEvent(game, game->input->event);
     }
+    FrameSounds::afterMenu(*game, before);
     display.camera.x = 0;
     display.camera.y = 0;
     display.clear();

@@ -57,6 +57,8 @@ Options Options::parse(int argc, char* argv[]) {
         }
         if (argument == "--fullscreen") {
             options.windowMode.fullscreen = true;
+        } else if (argument == "--mute") {
+            options.mute = true;
         } else if (optionWithValue("--scale", argc, argv, i, value, missing)) {
             if (missing) {
                 return refused("--scale needs a number from 1 to 4");
@@ -72,7 +74,7 @@ Options Options::parse(int argc, char* argv[]) {
 }
 
 const char* Options::usage() {
-    return "Usage: korvn [--scale N] [--fullscreen]\n"
+    return "Usage: korvn [--scale N] [--fullscreen] [--mute]\n"
            "\n"
            "k o r v ' n, a tile game: walk with a and d, jump with w, build and remove tiles\n"
            "with the mouse, turn the level upside down with space, pause with Escape.\n"
@@ -80,6 +82,7 @@ const char* Options::usage() {
            "  --scale N     a window N times as large, 1 to 4 (each pixel an N x N block)\n"
            "  --fullscreen  full screen at the largest whole scale that fits\n"
            "                (F11 switches between the window and full screen)\n"
+           "  --mute        no sound\n"
            "  --help        this text\n"
            "  --version     the name and version\n"
            "\n"

@@ -11,6 +11,7 @@ struct Options {
 
     Action action = Action::play;
     WindowMode windowMode;
+    bool mute = false;
     std::string refusal;  // for refuse: the one line for standard error
 
     static Options parse(int argc, char* argv[]);

@@ -8,6 +8,14 @@ const std::vector<std::string>& pictureNames() {
     return names;
 }
 
+const std::vector<std::string>& soundNames() {
+    static const std::vector<std::string> names = {
+        "jump.wav", "build.wav",      "remove.wav",     "upside_down.wav", "upright.wav",
+        "coin.wav", "next_level.wav", "end_screen.wav", "pause.wav",       "resume.wav",
+    };
+    return names;
+}
+
 const char* const startupLines =
     "Initiating Game.\n"
     "_________________\n\n"

@@ -9,6 +9,8 @@
 
 // The pictures the game reads, by file name under data/.
 const std::vector<std::string>& pictureNames();
+// Its sound effects, the same way.
+const std::vector<std::string>& soundNames();
 
 // Standard output from the start to the first menu, with every picture found.
 extern const char* const startupLines;

@@ -89,6 +89,11 @@ GameSession::GameSession(const GameOptions& options) {
                 fs::copy_file(fs::path(KORVN_DATA_DIR) / name, data / name);
             }
         }
+        for (const std::string& name : soundNames()) {
+            if (options.leftOut.count(name) == 0) {
+                fs::copy_file(fs::path(KORVN_DATA_DIR) / name, data / name);
+            }
+        }
         for (const auto& [name, picture] : options.replaced) {
             writePng((data / name).string(), picture);
         }
@@ -173,6 +178,10 @@ void GameSession::startGame(const GameOptions& options) {
     } else {
         unsetenv("SDL_VIDEODRIVER");
     }
+    // The game's sound goes to a file, at about the speed it would play.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", (fs::path(directory_) / "audio.raw").c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "20", 1);
     setenv("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS ":print_suppressions=0", 1);
     setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
     for (const auto& [name, value] : options.environment) {

@@ -25,9 +25,9 @@ using KeySym = unsigned long;
 using XWindow = unsigned long;
 
 struct GameOptions {
-    std::set<std::string> leftOut;           // pictures not put into data/
-    std::map<std::string, Canvas> replaced;  // pictures of the test's own, by file name
-    std::map<std::string, std::string> environment;
+    std::set<std::string> leftOut;                   // pictures and sounds not put into data/
+    std::map<std::string, Canvas> replaced;          // pictures of the test's own, by file name
+    std::map<std::string, std::string> environment;  // over the defaults: sound to audio.raw
     bool display = true;                       // false: the game starts with no DISPLAY at all
     std::map<std::string, std::string> files;  // raw bytes in place of pictures, by file name
     std::string program = KORVN_BINARY;        // what to start

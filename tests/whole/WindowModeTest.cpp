@@ -79,8 +79,8 @@ const Canvas& mainMenu() {
 TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     GameSession help(withArguments({"--help"}, "800x700x24"));
     EXPECT_EQ(help.waitForExit(), 0);
-    EXPECT_EQ(help.out().rfind("Usage: korvn [--scale N] [--fullscreen]\n", 0), 0u) << help.out();
-    EXPECT_NE(help.out().find("--fullscreen"), std::string::npos);
+    EXPECT_EQ(help.out().rfind("Usage: korvn [--scale N] [--fullscreen] [--mute]\n", 0), 0u)
+        << help.out();
     EXPECT_EQ(help.err(), "");
 
     GameSession version(withArguments({"--version"}, "800x700x24"));

@@ -1,0 +1,74 @@
+// The command line, read as the usual kind.
+#include "game/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+Options parse(std::vector<std::string> words) {
+    words.insert(words.begin(), "korvn");
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    return Options::parse(static_cast<int>(words.size()), argv.data());
+}
+
+}  // namespace
+
+TEST(OptionsTest, NoOptionsPlayAsAlwaysInA600By600Window) {
+    Options options = parse({});
+    EXPECT_EQ(options.action, Options::Action::play);
+    EXPECT_EQ(options.windowMode.scale, 1);
+    EXPECT_FALSE(options.windowMode.fullscreen);
+    EXPECT_FALSE(options.mute);
+}
+
+TEST(OptionsTest, ReadsEachOptionInEitherSpelling) {
+    struct Case {
+        std::vector<std::string> words;
+        int scale;
+        bool fullscreen, mute;
+    };
+    const Case cases[] = {
+        {{"--scale", "2"}, 2, false, false},
+        {{"--scale=3"}, 3, false, false},
+        {{"--scale", "4", "--fullscreen"}, 4, true, false},
+        {{"--mute", "--scale=1"}, 1, false, true},
+        {{"--fullscreen", "--mute"}, 1, true, true},
+        {{"--scale", "2", "--scale", "3"}, 3, false, false},
+    };
+    for (const Case& c : cases) {
+        Options options = parse(c.words);
+        EXPECT_EQ(options.action, Options::Action::play) << c.words[0];
+        EXPECT_EQ(options.windowMode.scale, c.scale) << c.words[0];
+        EXPECT_EQ(options.windowMode.fullscreen, c.fullscreen) << c.words[0];
+        EXPECT_EQ(options.mute, c.mute) << c.words[0];
+    }
+}
+
+TEST(OptionsTest, HelpAndVersionWinOverEverythingElse) {
+    EXPECT_EQ(parse({"--scale", "2", "--help"}).action, Options::Action::showHelp);
+    EXPECT_EQ(parse({"-h"}).action, Options::Action::showHelp);
+    EXPECT_EQ(parse({"--version", "--bogus"}).action, Options::Action::showVersion);
+}
+
+TEST(OptionsTest, RefusesWhatItDoesNotKnowWithOneLineNamingIt) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "korvn: unknown option '--bogus' (see korvn --help)"},
+        {{"--scale", "0"}, "korvn: --scale takes a number from 1 to 4, not '0' (see korvn --help)"},
+        {{"--scale=12"}, "korvn: --scale takes a number from 1 to 4, not '12' (see korvn --help)"},
+        {{"--scale"}, "korvn: --scale needs a number from 1 to 4 (see korvn --help)"},
+        {{"--scales=2"}, "korvn: unknown option '--scales=2' (see korvn --help)"},
+        {{"2"}, "korvn: unknown option '2' (see korvn --help)"},
+    };
+    for (const auto& [words, refusal] : cases) {
+        Options options = parse(words);
+        EXPECT_EQ(options.action, Options::Action::refuse) << words[0];
+        EXPECT_EQ(options.refusal, refusal);
+    }
+}

@@ -1,0 +1,15 @@
+// Finding the game's sound effects in what SDL's disk audio driver wrote.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// 16-bit mono samples: a raw stream as the disk driver writes it, or the
+// data of one of the game's WAV files.
+std::vector<int16_t> readRawSamples(const std::string& path);
+std::vector<int16_t> readWavSamples(const std::string& path);
+
+// The best normalized correlation of the effect with any stretch of the
+// stream, from 0 (nowhere) to 1 (there, sample for sample up to a factor).
+double bestMatch(const std::vector<int16_t>& stream, const std::vector<int16_t>& effect);

@@ -1,0 +1,159 @@
+// The sound as the real game plays it, caught by SDL's disk audio driver;
+// and the game without a device, muted, or short of a sound file.
+#include "GameSession.h"
+#include "SoundStream.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Rgba brightGold = {230, 172, 44, 255};  // only a takeable coin has it, above the panel
+
+std::vector<int16_t> effect(const std::string& name) {
+    return readWavSamples(std::string(KORVN_DATA_DIR) + "/" + name);
+}
+
+// The window column of the takeable coin nearest the figure's middle, if
+// one is in view.
+std::optional<int> nearestCoin(const Canvas& shot) {
+    std::optional<int> nearest;
+    for (int y = 0; y < 505; y += 2) {
+        for (int x = 0; x < 600; ++x) {
+            if (shot.at(x, y) == brightGold &&
+                (!nearest || std::abs(x - 322) < std::abs(*nearest - 322))) {
+                nearest = x;
+            }
+        }
+    }
+    return nearest;
+}
+
+class SoundTest : public testing::Test {
+protected:
+    std::optional<GameSession> game;
+
+    // The figure has come to rest: the scene stays the same a moment later.
+    bool settled() {
+        Canvas last(0, 0);
+        return game->waitForScreen([&](const Canvas& shot) {
+            Canvas scene = shot;
+            scene.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
+            bool still = last.width == 600 && scene.pixels == last.pixels;
+            last = scene;
+            pauseFor(150);
+            return still;
+        });
+    }
+
+    // Walks until a takeable coin is right above or below the figure.
+    bool walkUnderACoin() {
+        for (int step = 0; step < 400; ++step) {
+            Canvas shot = game->screenshot();
+            std::optional<int> coin = nearestCoin(shot);
+            if (coin && std::abs(*coin - 322) <= 12) {
+                return true;
+            }
+            KeySym key = coin && *coin < 322 ? XK_a : XK_d;
+            game->keyDown(key);
+            pauseFor(20);
+            game->keyUp(key);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+// Turned upside down, the figure walks under a coin; turned upright and
+// upside down again, it falls through the coin and takes it.
+TEST_F(SoundTest, TurningTheLevelAndTakingACoinAreHeard) {
+    game.emplace();
+    ASSERT_TRUE(game->waitForWindow());
+    ASSERT_TRUE(game->waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+    game->tap(XK_space);
+    ASSERT_TRUE(settled());
+    game->tap(XK_space);
+    ASSERT_TRUE(settled());
+    ASSERT_TRUE(walkUnderACoin());
+    ASSERT_TRUE(settled());
+    game->tap(XK_space);
+    ASSERT_TRUE(settled());
+    game->tap(XK_space);
+    ASSERT_TRUE(settled());
+    game->close();
+    ASSERT_EQ(game->waitForExit(), 0);
+    EXPECT_EQ(game->err(), "");
+
+    std::vector<int16_t> heard = readRawSamples(game->directory() + "/audio.raw");
+    for (const char* name : {"upside_down.wav", "upright.wav", "coin.wav"}) {
+        EXPECT_GT(bestMatch(heard, effect(name)), 0.9) << name;
+    }
+    // A sound that was never played is not found.
+    EXPECT_LT(bestMatch(heard, effect("end_screen.wav")), 0.5);
+}
+
+TEST_F(SoundTest, MutedTheGamePlaysNoSound) {
+    GameOptions options;
+    options.arguments = {"--mute"};
+    game.emplace(options);
+    ASSERT_TRUE(game->waitForWindow());
+    ASSERT_TRUE(game->waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+    game->tap(XK_space);
+    ASSERT_TRUE(settled());
+    game->tap(XK_space);
+    ASSERT_TRUE(settled());
+    game->close();
+    ASSERT_EQ(game->waitForExit(), 0);
+    EXPECT_EQ(game->out(), startupLines);
+    EXPECT_EQ(game->err(), "");
+    std::vector<int16_t> heard = readRawSamples(game->directory() + "/audio.raw");
+    for (const char* name : {"upside_down.wav", "upright.wav"}) {
+        EXPECT_LT(bestMatch(heard, effect(name)), 0.5) << name;
+    }
+    EXPECT_FALSE(fs::exists(game->directory() + "/audio.raw"));
+}
+
+// ALSA's library writes lines of its own when it finds no device; none of
+// them may reach the player's console.
+TEST_F(SoundTest, WithoutAnAudioDeviceTheGamePlaysSilentlyAndSaysNothing) {
+    GameOptions options;
+    options.environment = {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "no-such-device"}};
+    game.emplace(options);
+    ASSERT_TRUE(game->waitForWindow());
+    ASSERT_TRUE(game->waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+    game->tap(XK_space);
+    ASSERT_TRUE(settled());
+    game->tap(XK_space);
+    game->close();
+    EXPECT_EQ(game->waitForExit(), 0);
+    EXPECT_EQ(game->out(), startupLines);
+    EXPECT_EQ(game->err(), "");
+}
+
+TEST_F(SoundTest, AMissingSoundFileIsReportedOnceAndTheGamePlaysOn) {
+    GameOptions options;
+    options.leftOut = {"upright.wav"};
+    game.emplace(options);
+    ASSERT_TRUE(game->waitForWindow());
+    ASSERT_TRUE(game->waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+    game->tap(XK_space);
+    ASSERT_TRUE(settled());
+    for (int turn = 0; turn < 4; ++turn) {
+        game->tap(XK_space);
+        ASSERT_TRUE(settled());
+    }
+    game->close();
+    ASSERT_EQ(game->waitForExit(), 0);
+    EXPECT_EQ(game->err(), "Error: Sound file < data//upright.wav > could not be read.\n");
+    std::vector<int16_t> heard = readRawSamples(game->directory() + "/audio.raw");
+    EXPECT_GT(bestMatch(heard, effect("upside_down.wav")), 0.9);
+}
