@@ -13,7 +13,9 @@ using Complex = std::complex<double>;
 
 std::vector<int16_t> samplesOf(const std::string& bytes, size_t from, size_t count) {
     std::vector<int16_t> samples(count);
-    std::memcpy(samples.data(), bytes.data() + from, count * 2);
+    if (count > 0) {
+        std::memcpy(samples.data(), bytes.data() + from, count * 2);
+    }
     return samples;
 }
 
