@@ -1,38 +1,69 @@
-# Installs the game like a desktop program:
+# Installs the game like a desktop program. Below the prefix, by default:
 #   bin/korvn                              launcher, run from anywhere
 #   libexec/korvn/korvn                    the game itself
 #   share/korvn/data/*.png, *.wav          its pictures and sounds
 #   share/applications/korvn.desktop       menu entry, working directory set
 #   share/icons/hicolor/64x64/apps/korvn.png
+#   share/man/man6/korvn.6.gz              the manual page
+#   share/metainfo/org.korvn.korvn.metainfo.xml
+#   share/doc/korvn/                       copyright and changelog
+# The Debian package puts the first three where Debian keeps games
+# (package.sh): games/, lib/games/korvn/ and share/games/korvn/.
 include(GNUInstallDirs)
 
-set(KORVN_GAME_DIR "${CMAKE_INSTALL_LIBEXECDIR}/korvn")
-set(KORVN_DATA_DIR_NAME "${CMAKE_INSTALL_DATADIR}/korvn")
+set(KORVN_LAUNCHER_DIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING "Where the launcher goes")
+set(KORVN_PROGRAM_DIR "${CMAKE_INSTALL_LIBEXECDIR}/korvn" CACHE STRING "Where the game goes")
+set(KORVN_SHARE_DIR "${CMAKE_INSTALL_DATADIR}/korvn" CACHE STRING "Where its data/ goes")
+set(KORVN_HOMEPAGE "https://korvn.example.org" CACHE STRING
+  "The project's home, for the AppStream entry and the package")
 
-install(TARGETS korvn RUNTIME DESTINATION "${KORVN_GAME_DIR}")
+install(TARGETS korvn RUNTIME DESTINATION "${KORVN_PROGRAM_DIR}")
 install(FILES
   data/bg_menuExit.png data/bg_menuMain.png data/bg_menuPause.png data/coin.png
   data/coin_rev.png data/map_info.png data/player.png data/static_screen.png data/tile.png
   data/tile2.png
   data/build.wav data/coin.wav data/end_screen.wav data/jump.wav data/next_level.wav
   data/pause.wav data/remove.wav data/resume.wav data/upright.wav data/upside_down.wav
-  DESTINATION "${KORVN_DATA_DIR_NAME}/data")
+  DESTINATION "${KORVN_SHARE_DIR}/data")
 install(FILES data/icon.png
   DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps" RENAME korvn.png)
 
 # The launcher finds the game and its pictures relative to itself, so the
 # installed tree can be moved.
-file(RELATIVE_PATH DATA_FROM_BIN "/${CMAKE_INSTALL_BINDIR}" "/${KORVN_DATA_DIR_NAME}")
-file(RELATIVE_PATH GAME_FROM_BIN "/${CMAKE_INSTALL_BINDIR}" "/${KORVN_GAME_DIR}/korvn")
+file(RELATIVE_PATH DATA_FROM_BIN "/${KORVN_LAUNCHER_DIR}" "/${KORVN_SHARE_DIR}")
+file(RELATIVE_PATH GAME_FROM_BIN "/${KORVN_LAUNCHER_DIR}" "/${KORVN_PROGRAM_DIR}/korvn")
 configure_file(packaging/korvn.sh.in "${CMAKE_BINARY_DIR}/packaging/korvn" @ONLY)
-install(PROGRAMS "${CMAKE_BINARY_DIR}/packaging/korvn" DESTINATION "${CMAKE_INSTALL_BINDIR}")
+install(PROGRAMS "${CMAKE_BINARY_DIR}/packaging/korvn" DESTINATION "${KORVN_LAUNCHER_DIR}")
+
+# The manual page and the changelog, compressed without a time stamp so that
+# the same sources give the same files.
+set(KORVN_MAN_PAGE "${CMAKE_BINARY_DIR}/packaging/korvn.6.gz")
+set(KORVN_CHANGELOG "${CMAKE_BINARY_DIR}/packaging/changelog.gz")
+foreach(compressed IN ITEMS "${KORVN_MAN_PAGE}:korvn.6" "${KORVN_CHANGELOG}:changelog")
+  string(REPLACE ":" ";" pair "${compressed}")
+  list(GET pair 0 target)
+  list(GET pair 1 source)
+  add_custom_command(OUTPUT "${target}"
+    COMMAND gzip -9 -n -c "${PROJECT_SOURCE_DIR}/packaging/${source}" > "${target}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/packaging/${source}"
+    COMMENT "Compressing ${source}")
+endforeach()
+add_custom_target(korvn-documents ALL DEPENDS "${KORVN_MAN_PAGE}" "${KORVN_CHANGELOG}")
+install(FILES "${KORVN_MAN_PAGE}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${KORVN_CHANGELOG}" packaging/copyright
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/korvn")
+
+configure_file(packaging/org.korvn.korvn.metainfo.xml.in
+  "${CMAKE_BINARY_DIR}/packaging/org.korvn.korvn.metainfo.xml" @ONLY)
+install(FILES "${CMAKE_BINARY_DIR}/packaging/org.korvn.korvn.metainfo.xml"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 # A desktop entry needs absolute paths, and the prefix is only known when
 # installing (cmake --install --prefix), so it is written then.
 install(CODE "
   set(KORVN_ENTRY_TEMPLATE \"${PROJECT_SOURCE_DIR}/packaging/korvn.desktop.in\")
-  set(KORVN_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/korvn\")
-  set(KORVN_WORKING_DIR \"\${CMAKE_INSTALL_PREFIX}/${KORVN_DATA_DIR_NAME}\")
+  set(KORVN_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${KORVN_LAUNCHER_DIR}/korvn\")
+  set(KORVN_WORKING_DIR \"\${CMAKE_INSTALL_PREFIX}/${KORVN_SHARE_DIR}\")
   set(KORVN_ENTRY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/korvn.desktop\")
   message(STATUS \"Installing: \${KORVN_ENTRY}\")
   include(\"${PROJECT_SOURCE_DIR}/packaging/desktopEntry.cmake\")

@@ -37,3 +37,5 @@ GAME_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev libsd
 TEST_PACKAGES=(libgtest-dev libgmock-dev libpng-dev xvfb xauth libx11-dev libxtst-dev
     desktop-file-utils)
 BENCH_PACKAGES=(libbenchmark-dev)
+# The Debian package: dpkg-shlibdeps and dpkg-buildflags, and what checks it.
+PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils)
