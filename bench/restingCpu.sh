@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/build.sh
+source tools/xvfb.sh
 seconds="${1:-15}"
 
 ensure_packages "${GAME_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" xvfb xdotool
@@ -15,12 +16,10 @@ configure_game build-bench -DKORVN_BENCH=ON
 build_game build-bench korvn
 build_game build-bench floorProgram
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 800x700x24 -nolisten tcp -noreset 2>/dev/null)
-server=$!
-read -r number <&3
-export DISPLAY=":$number" SDL_VIDEODRIVER=x11
+start_xvfb 800x700x24
+export SDL_VIDEODRIVER=x11
 program=""
-trap 'kill $program $server 2>/dev/null || true' EXIT
+trap 'kill $program $xvfb_server 2>/dev/null || true' EXIT
 
 # User and system time of a process, in clock ticks.
 ticks() {

@@ -8,16 +8,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/build.sh
+source tools/xvfb.sh
 
 ensure_packages "${GAME_PACKAGES[@]}" xvfb xdotool imagemagick
 configure_game build
 build_game build
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 800x700x24 -nolisten tcp -noreset 2>/dev/null)
-server=$!
-read -r number <&3
-export DISPLAY=":$number" SDL_VIDEODRIVER=x11
-trap 'kill $server 2>/dev/null || true' EXIT
+start_xvfb 800x700x24
+export SDL_VIDEODRIVER=x11
+trap 'kill $xvfb_server 2>/dev/null || true' EXIT
 
 now_ms() {
     echo $(($(date +%s%N) / 1000000))

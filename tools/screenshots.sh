@@ -6,16 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/build.sh
+source tools/xvfb.sh
 ensure_packages "${GAME_PACKAGES[@]}" xvfb xdotool imagemagick
 
 configure_game build
 build_game build
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1300x1300x24 -nolisten tcp -noreset 2>/dev/null)
-server=$!
-read -r number <&3
-export DISPLAY=":$number"
-trap 'kill "$game" "$server" 2>/dev/null || true' EXIT
+start_xvfb 1300x1300x24
+game=""
+trap 'kill $game $xvfb_server 2>/dev/null || true' EXIT
 
 # Starts the game with the given arguments and sets window to its window.
 start_game() {

@@ -37,6 +37,16 @@ class SoundTest : public testing::Test {
 protected:
     std::optional<GameSession> game;
 
+    // The game started, out of the main menu and at rest on the floor.
+    void startPlaying(const GameOptions& options = {}) {
+        game.emplace(options);
+        ASSERT_TRUE(game->waitForWindow());
+        ASSERT_TRUE(game->waitForScreen(
+            [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+        game->tap(XK_space);
+        ASSERT_TRUE(settled());
+    }
+
     // The figure has come to rest: the scene stays the same a moment later.
     bool settled() {
         Canvas last(0, 0);
@@ -72,12 +82,7 @@ protected:
 // Turned upside down, the figure walks under a coin; turned upright and
 // upside down again, it falls through the coin and takes it.
 TEST_F(SoundTest, TurningTheLevelAndTakingACoinAreHeard) {
-    game.emplace();
-    ASSERT_TRUE(game->waitForWindow());
-    ASSERT_TRUE(game->waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
-    game->tap(XK_space);
-    ASSERT_TRUE(settled());
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
     game->tap(XK_space);
     ASSERT_TRUE(settled());
     ASSERT_TRUE(walkUnderACoin());
@@ -101,12 +106,7 @@ TEST_F(SoundTest, TurningTheLevelAndTakingACoinAreHeard) {
 TEST_F(SoundTest, MutedTheGamePlaysNoSound) {
     GameOptions options;
     options.arguments = {"--mute"};
-    game.emplace(options);
-    ASSERT_TRUE(game->waitForWindow());
-    ASSERT_TRUE(game->waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
-    game->tap(XK_space);
-    ASSERT_TRUE(settled());
+    ASSERT_NO_FATAL_FAILURE(startPlaying(options));
     game->tap(XK_space);
     ASSERT_TRUE(settled());
     game->close();
@@ -125,12 +125,7 @@ TEST_F(SoundTest, MutedTheGamePlaysNoSound) {
 TEST_F(SoundTest, WithoutAnAudioDeviceTheGamePlaysSilentlyAndSaysNothing) {
     GameOptions options;
     options.environment = {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "no-such-device"}};
-    game.emplace(options);
-    ASSERT_TRUE(game->waitForWindow());
-    ASSERT_TRUE(game->waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
-    game->tap(XK_space);
-    ASSERT_TRUE(settled());
+    ASSERT_NO_FATAL_FAILURE(startPlaying(options));
     game->tap(XK_space);
     game->close();
     EXPECT_EQ(game->waitForExit(), 0);
@@ -141,12 +136,7 @@ TEST_F(SoundTest, WithoutAnAudioDeviceTheGamePlaysSilentlyAndSaysNothing) {
 TEST_F(SoundTest, AMissingSoundFileIsReportedOnceAndTheGamePlaysOn) {
     GameOptions options;
     options.leftOut = {"upright.wav"};
-    game.emplace(options);
-    ASSERT_TRUE(game->waitForWindow());
-    ASSERT_TRUE(game->waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
-    game->tap(XK_space);
-    ASSERT_TRUE(settled());
+    ASSERT_NO_FATAL_FAILURE(startPlaying(options));
     for (int turn = 0; turn < 4; ++turn) {
         game->tap(XK_space);
         ASSERT_TRUE(settled());
