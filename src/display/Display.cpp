@@ -11,7 +11,6 @@
 
 namespace {
 
-using facts::windowSize;
 using facts::worldSize;
 
 void reportFailure(const char* what, const char* why = "") {

@@ -14,7 +14,7 @@
 #include <memory>
 
 int placeCamera(float characterCoordinate) {
-    constexpr double middle = facts::windowSize / 2;
+    constexpr double middle = facts::windowSize / 2.0;
     return static_cast<int>(static_cast<double>(characterCoordinate) - middle);
 }
 
