@@ -1,5 +1,5 @@
 # Run at install time: writes the desktop entry for the prefix being
-# installed to, escaping its paths as the Desktop Entry Specification says,
+# installed to, escaping its paths the way desktop launchers unescape them,
 # so that a prefix with spaces, quotes, $ or % gives a valid entry.
 #
 # Expects KORVN_ENTRY_TEMPLATE, KORVN_ENTRY, KORVN_LAUNCHER and

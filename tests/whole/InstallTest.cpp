@@ -28,7 +28,7 @@ std::string valueOf(const std::string& entry, const std::string& key,
     return "";
 }
 
-// A value of type string as the Desktop Entry Specification reads it.
+// A value of type string as a desktop launcher reads it.
 std::string unescapedString(const std::string& value) {
     std::string text;
     for (size_t i = 0; i < value.size(); ++i) {
