@@ -1,8 +1,7 @@
 // What the game reads and writes, as the tests expect it.
 #pragma once
 
-#include "Canvas.h"
-#include "game/Facts.h"
+#include "Palette.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +15,5 @@ const std::vector<std::string>& soundNames();
 extern const char* const startupLines;
 
 // The game's colours as the tests read pixels.
-constexpr Rgba opaque(facts::Colour colour) {
-    return {colour.r, colour.g, colour.b, 255};
-}
-constexpr Rgba clearColour = opaque(facts::clearColour);
-constexpr Rgba levelBackground = opaque(facts::levelBackground);
+constexpr Rgba clearColour = palette::clear;
+constexpr Rgba levelBackground = palette::levelBackground;

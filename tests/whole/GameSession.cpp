@@ -338,6 +338,16 @@ bool GameSession::waitForWholeScreen(const std::function<bool(const Canvas&)>& t
     return pollUntil([&] { return window_ != 0 && test(screenshotOfScreen()); }, seconds);
 }
 
+bool GameSession::waitUntilStill(const std::function<bool(const Canvas&)>& also) {
+    Canvas last(0, 0);
+    return waitForScreen([&](const Canvas& shot) {
+        bool still = last.width == shot.width && sameScene(shot, last) && (!also || also(shot));
+        last = shot;
+        pauseFor(150);
+        return still;
+    });
+}
+
 void GameSession::moveMouseOnScreen(int x, int y) {
     XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
     sync();
@@ -380,6 +390,22 @@ std::string GameSession::err() const {
 }
 
 // ---------------------------------------------------------------------------
+
+bool sameScene(const Canvas& a, const Canvas& b) {
+    Canvas left = a;
+    Canvas right = b;
+    left.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
+    right.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
+    return left.pixels == right.pixels;
+}
+
+bool showsClearColourAtTheMiddle(const Canvas& shot) {
+    return shot.at(300, 300) == clearColour;
+}
+
+bool showsLevelAboveTheFigure(const Canvas& shot) {
+    return shot.at(300, 250) == levelBackground;
+}
 
 void expectMainMenuAndACleanClose(GameSession& game) {
     ASSERT_TRUE(game.waitForWindow());

@@ -77,6 +77,9 @@ public:
                             double seconds = deadline);
     // Screen pixels, for a full-screen game.
     void moveMouseOnScreen(int x, int y);
+    // Polls until the scene stays the same a moment later (the figure itself
+    // keeps walking on the spot) and the shot passes the extra test, if any.
+    bool waitUntilStill(const std::function<bool(const Canvas&)>& also = {});
     // The exit status, or nothing if the game was still running.
     std::optional<int> waitForExit(double seconds = deadline);
     bool running();
@@ -100,6 +103,15 @@ private:
     _XDisplay* x_ = nullptr;
     XWindow window_ = 0;
 };
+
+// The same scene in both shots, but for the figure in the window's middle.
+bool sameScene(const Canvas& a, const Canvas& b);
+// A menu whose picture is missing: the clear colour at the window's middle.
+bool showsClearColourAtTheMiddle(const Canvas& shot);
+// Play: the level's background just above the figure.
+bool showsLevelAboveTheFigure(const Canvas& shot);
+// Only a takeable coin has it, above the panel.
+constexpr Rgba brightGold = palette::gold;
 
 // The window comes up showing the main menu, and its close button ends the
 // game with status 0 and nothing on standard error.

@@ -13,13 +13,6 @@
 
 namespace {
 
-bool menuWithoutItsPicture(const Canvas& shot) {
-    return shot.at(300, 300) == clearColour;
-}
-bool playing(const Canvas& shot) {
-    return shot.at(300, 250) == levelBackground;
-}
-
 std::string errorLine(const std::string& name) {
     return "Error: Image file < data//" + name + " > could no open.\n";
 }
@@ -52,9 +45,9 @@ std::string hugePng(uint32_t width, uint32_t height) {
 // The menu without its picture, then play, then the close button.
 void playWithoutPicturesAndClose(GameSession& game) {
     ASSERT_TRUE(game.waitForWindow());
-    EXPECT_TRUE(game.waitForScreen(menuWithoutItsPicture));
+    EXPECT_TRUE(game.waitForScreen(showsClearColourAtTheMiddle));
     game.tap(XK_space);
-    EXPECT_TRUE(game.waitForScreen(playing));
+    EXPECT_TRUE(game.waitForScreen(showsLevelAboveTheFigure));
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
 }
@@ -65,7 +58,7 @@ long residentInPlay(GameSession& game, const std::function<bool(const Canvas&)>&
     EXPECT_TRUE(game.waitForWindow());
     EXPECT_TRUE(game.waitForScreen(menuShown));
     game.tap(XK_space);
-    EXPECT_TRUE(game.waitForScreen(playing));
+    EXPECT_TRUE(game.waitForScreen(showsLevelAboveTheFigure));
     pauseFor(1000);
     return game.residentKiB();
 }
@@ -87,7 +80,7 @@ TEST(HostileFilesTest, PicturesLargerThanTheWorldAreRefusedBeforeDecoding) {
     std::string huge = hugePng(16000, 16000);
     options.files = {{"bg_menuMain.png", huge}, {"tile.png", huge}};
     GameSession game(options);
-    long inPlay = residentInPlay(game, menuWithoutItsPicture);
+    long inPlay = residentInPlay(game, showsClearColourAtTheMiddle);
     game.keyDown(XK_equal);
     EXPECT_TRUE(game.waitForScreen(
         [](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));

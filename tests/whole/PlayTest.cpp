@@ -10,8 +10,7 @@ namespace {
 
 constexpr unsigned leftButton = 1;
 constexpr unsigned rightButton = 3;
-const Rgba sausage = {198, 88, 58, 255};      // the figure's skin
-const Rgba brightGold = {230, 172, 44, 255};  // only a takeable coin has it
+const Rgba sausage = {198, 88, 58, 255};  // the figure's skin
 
 // Takeable coins in the scene, above the panel (whose own coin is bright).
 bool brightCoinsInView(const Canvas& shot) {
@@ -66,15 +65,6 @@ bool inside(int x, int y, const facts::Rect& r) {
     return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
 }
 
-// The same scene around the figure, which itself keeps walking on the spot.
-bool sameScene(const Canvas& a, const Canvas& b) {
-    Canvas left = a;
-    Canvas right = b;
-    left.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
-    right.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
-    return left.pixels == right.pixels;
-}
-
 class PlayTest : public testing::Test {
 protected:
     GameSession game;
@@ -98,15 +88,7 @@ protected:
 
     // The figure is at the window's middle and the scene around it stays
     // the same a moment later. The figure itself keeps walking on the spot.
-    bool settled() {
-        Canvas last(0, 0);
-        return game.waitForScreen([&](const Canvas& shot) {
-            bool still = last.width == 600 && sameScene(shot, last) && figureNearMiddle(shot);
-            last = shot;
-            pauseFor(150);
-            return still;
-        });
-    }
+    bool settled() { return game.waitUntilStill(figureNearMiddle); }
 };
 
 }  // namespace

@@ -16,13 +16,6 @@ std::string firstHalfOf(const std::string& name) {
     return bytes.substr(0, bytes.size() / 2);
 }
 
-bool menuOrEndScreen(const Canvas& shot) {
-    return shot.at(300, 300) == clearColour;
-}
-bool playing(const Canvas& shot) {
-    return shot.at(300, 250) == levelBackground;
-}
-
 }  // namespace
 
 // Each kind of unreadable file in place of all ten pictures: the game tells
@@ -49,15 +42,15 @@ TEST(RobustnessTest, UnreadablePicturesAreReportedAndTheGamePlaysOn) {
         }
         GameSession game(options);
         ASSERT_TRUE(game.waitForWindow()) << kind;
-        EXPECT_TRUE(game.waitForScreen(menuOrEndScreen)) << kind;
+        EXPECT_TRUE(game.waitForScreen(showsClearColourAtTheMiddle)) << kind;
         game.tap(XK_space);
-        EXPECT_TRUE(game.waitForScreen(playing)) << kind;
+        EXPECT_TRUE(game.waitForScreen(showsLevelAboveTheFigure)) << kind;
         game.tap(XK_Escape);
-        EXPECT_TRUE(game.waitForScreen(menuOrEndScreen)) << kind;
+        EXPECT_TRUE(game.waitForScreen(showsClearColourAtTheMiddle)) << kind;
         game.tap(XK_space);
-        EXPECT_TRUE(game.waitForScreen(playing)) << kind;
+        EXPECT_TRUE(game.waitForScreen(showsLevelAboveTheFigure)) << kind;
         game.keyDown(XK_equal);
-        EXPECT_TRUE(game.waitForScreen(menuOrEndScreen)) << kind;
+        EXPECT_TRUE(game.waitForScreen(showsClearColourAtTheMiddle)) << kind;
         game.keyUp(XK_equal);
         game.close();
 
@@ -87,7 +80,7 @@ TEST(RobustnessTest, TheGameDoesNotGrowFromLevelToLevel) {
     ASSERT_TRUE(game.waitForScreen(
         [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
     game.tap(XK_space);
-    ASSERT_TRUE(game.waitForScreen(playing));
+    ASSERT_TRUE(game.waitForScreen(showsLevelAboveTheFigure));
     pauseFor(1000);
     long first = game.residentKiB();
 

@@ -12,8 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const Rgba brightGold = {230, 172, 44, 255};  // only a takeable coin has it, above the panel
-
 std::vector<int16_t> effect(const std::string& name) {
     return readWavSamples(std::string(KORVN_DATA_DIR) + "/" + name);
 }
@@ -47,18 +45,8 @@ protected:
         ASSERT_TRUE(settled());
     }
 
-    // The figure has come to rest: the scene stays the same a moment later.
-    bool settled() {
-        Canvas last(0, 0);
-        return game->waitForScreen([&](const Canvas& shot) {
-            Canvas scene = shot;
-            scene.fillRect(290, 290, 70, 70, {0, 0, 0, 255});
-            bool still = last.width == 600 && scene.pixels == last.pixels;
-            last = scene;
-            pauseFor(150);
-            return still;
-        });
-    }
+    // The figure has come to rest.
+    bool settled() { return game->waitUntilStill(); }
 
     // Walks until a takeable coin is right above or below the figure.
     bool walkUnderACoin() {

@@ -14,7 +14,7 @@ bool showsMainMenu(const Canvas& shot) {
 
 // During play the middle of the window shows the level's background.
 bool showsPlay(const Canvas& shot) {
-    return shot.at(300, 250) == levelBackground && !showsMainMenu(shot);
+    return showsLevelAboveTheFigure(shot) && !showsMainMenu(shot);
 }
 
 size_t linesOf(const std::string& text) {
