@@ -83,7 +83,10 @@ TEST_F(PackageTest, BuildsInstallsPlaysAndGoesAgain) {
                     KORVN_SOURCE_DIR "/package.sh 2>" + quoted((folder / "build.log").string()));
     ASSERT_EQ(built.status, 0) << built.out << readFile((folder / "build.log").string());
     const std::string deb = (folder / "build" / ("korvn_" KORVN_VERSION "_amd64.deb")).string();
-    ASSERT_EQ(built.out, deb + "\n");
+    // Its stages as it goes, and the package's path last.
+    EXPECT_NE(built.out.find("Building in "), std::string::npos) << built.out;
+    ASSERT_GE(built.out.size(), deb.size() + 1);
+    ASSERT_EQ(built.out.substr(built.out.size() - deb.size() - 1), deb + "\n") << built.out;
 
     // Its control fields, with the libraries dpkg-shlibdeps found in the binary.
     auto field = [&deb](const char* name) {
