@@ -1,24 +1,50 @@
 #!/usr/bin/env bash
-# Builds k o r v ' n if anything changed and starts it. The build goes into
-# build/, or into KORVN_BUILD_DIR when that is set.
+# Installs what k o r v ' n needs, builds it if anything changed, and starts
+# it. The build goes into build/, or into KORVN_BUILD_DIR when that is set.
+# Arguments go to the game (./play.sh --scale 2).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
 source tools/build.sh
 
-if [ -z "${DISPLAY:-}" ]; then
-    echo "k o r v ' n needs a graphical display, and none was found (DISPLAY is not set)." >&2
-    echo "Start it from a desktop session, or through ssh -X." >&2
-    exit 1
-fi
+# Why the game could not open its window here; nothing when it can. A
+# local display is a listening socket (a file, or an abstract one, both in
+# /proc/net/unix); one reached through ssh -X is a TCP port.
+display_problem() {
+    if [ -z "${DISPLAY:-}" ]; then
+        echo "there is no display here (DISPLAY is not set)"
+        return
+    fi
+    local host=${DISPLAY%%:*}
+    local rest=${DISPLAY#*:}
+    local number=${rest%%.*}
+    if [ "$rest" = "$DISPLAY" ] || ! [[ $number =~ ^[0-9]+$ ]]; then
+        echo "DISPLAY=$DISPLAY does not name a display"
+    elif [ -z "$host" ] || [ "$host" = unix ]; then
+        local socket="/tmp/.X11-unix/X$number"
+        if [ -r /proc/net/unix ]; then
+            grep -q -e " $socket\$" -e " @$socket\$" /proc/net/unix ||
+                echo "no display server answers at DISPLAY=$DISPLAY"
+        elif [ ! -S "$socket" ]; then
+            echo "no display server answers at DISPLAY=$DISPLAY"
+        fi
+    elif ! (exec 3<>"/dev/tcp/$host/$((6000 + number))") 2>/dev/null; then
+        echo "no display server answers at DISPLAY=$DISPLAY"
+    fi
+}
 
 build_dir="${KORVN_BUILD_DIR:-build}"
 ensure_packages "${GAME_PACKAGES[@]}"
 configure_game "$build_dir"
 build_game "$build_dir"
 
-# SDL would otherwise fall back to drawing in the terminal when the display
-# cannot be opened.
-export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-x11}"
+problem=$(display_problem)
+if [ -n "$problem" ]; then
+    echo "The game is built, but it cannot open its window: $problem." >&2
+    echo "From a desktop session (or through ssh -X), start it with ./play.sh," >&2
+    echo "or with $build_dir/korvn run from this folder." >&2
+    exit 1
+fi
+echo "Starting k o r v ' n"
 # The pictures are read from data/ under the working directory.
 exec "$build_dir/korvn" "$@"

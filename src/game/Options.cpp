@@ -86,5 +86,6 @@ const char* Options::usage() {
            "  --help        this text\n"
            "  --version     the name and version\n"
            "\n"
-           "Run it where its pictures are, in data/ under the working directory.\n";
+           "The pictures and sounds are read from data/ under the working directory;\n"
+           "./play.sh and the installed korvn launcher start the game there.\n";
 }
