@@ -1,23 +1,45 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite twice: once as released,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer. Arguments go
+# to ctest (./test.sh -L unit); without any, all but the bare-machine tests
+# run.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
 
-ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs="$(nproc)"
+started=$SECONDS
 
 run_suite() {
-    local dir=$1
-    shift
-    cmake -S . -B "$dir" -DKORVN_TESTS=ON "$@" >/dev/null
-    cmake --build "$dir" -j "$jobs"
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+    local name=$1
+    local dir=$2
+    shift 2
+    echo "== $name: configuring in $dir/"
+    mkdir -p "$dir"
+    if ! cmake -S . -B "$dir" -DKORVN_TESTS=ON "$@" >"$dir/configure.log" 2>&1; then
+        cat "$dir/configure.log" >&2
+        exit 1
+    fi
+    echo "== $name: building"
+    cmake --build "$dir" -j "$jobs" |
+        { grep --line-buffered -v -e 'Built target' -e 'Consolidate compiler generated' || true; }
+    echo "== $name: running the tests"
+    local status=0
+    # Most whole-program tests wait on the game, so twice as many run as
+    # there are cores.
+    ctest --test-dir "$dir" --output-on-failure -j "$((2 * jobs))" "${ctest_arguments[@]}" ||
+        status=$?
+    awk -f tools/skipped.awk "$dir/Testing/Temporary/LastTest.log"
+    return $status
 }
 
-echo "== release build"
-run_suite build -DCMAKE_BUILD_TYPE=Release
-echo "== sanitizer build"
-run_suite build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVN_SANITIZE=ON
-echo "All tests passed."
+# The bare-machine tests download hundreds of megabytes; they run only
+# when asked for (./test.sh -L bare).
+ctest_arguments=("$@")
+[ $# -gt 0 ] || ctest_arguments=(-LE bare)
+run_suite "release build" build -DCMAKE_BUILD_TYPE=Release
+# Line tables are all the sanitizers' reports need, and build faster.
+run_suite "sanitizer build" build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVN_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1"
+echo "All tests passed, in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s."
