@@ -63,9 +63,10 @@ void expectBuiltButNoWindow(GameSession& game, const std::string& why) {
 
 }  // namespace
 
-// Configured as play.sh configures it, but with every package that only the
-// tests and the benchmark use made unfindable; then installed with the
-// README's line, into a home of the test's own, and started from there.
+// Configured and built as play.sh does it, but with every package that only
+// the tests and the benchmark use made unfindable; play.sh then finds it
+// built and starts it. Then installed with the README's line, into a home
+// of the test's own, and started from there.
 TEST_F(PlayScriptTest, BuildsTheGameWithoutTheTestToolsThenTheReadmesInstallLineWorks) {
 #ifdef KORVN_SANITIZED_GAME
     GTEST_SKIP() << "play.sh builds a release game of its own; the release suite runs this";
@@ -78,7 +79,7 @@ TEST_F(PlayScriptTest, BuildsTheGameWithoutTheTestToolsThenTheReadmesInstallLine
                             "-DCMAKE_DISABLE_FIND_PACKAGE_GMock=ON "
                             "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "
                             "-DCMAKE_DISABLE_FIND_PACKAGE_X11=ON "
-                            "-DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON' '" +
+                            "-DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON && build_game \"$0\"' '" +
                             build.string() + "' > '" + (folder / "build.log").string() + "' 2>&1";
     ASSERT_EQ(std::system(configure.c_str()), 0) << readFile((folder / "build.log").string());
     {
