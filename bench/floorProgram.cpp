@@ -7,7 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "game/Facts.h"
+#include "shared/Assets.h"
+#include "shared/Facts.h"
 
 int main(int, char*[]) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) < 0) {
@@ -15,7 +16,7 @@ int main(int, char*[]) {
     }
     SDL_Surface* screen = SDL_SetVideoMode(600, 600, 0, SDL_HWSURFACE | SDL_DOUBLEBUF);
     SDL_Surface* world = SDL_CreateRGBSurface(SDL_HWSURFACE, 2000, 2000, 32, 0, 0, 0, 0);
-    SDL_Surface* loaded = IMG_Load("data//static_screen.png");
+    SDL_Surface* loaded = IMG_Load(assets::panelPicture.path);
     if (screen == nullptr || world == nullptr || loaded == nullptr) {
         return 1;
     }

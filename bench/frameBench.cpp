@@ -7,11 +7,10 @@
 //
 // Runs under SDL's dummy driver from the project root, with a 32-bit
 // window surface standing in for the X window's.
-#include "display/Clock.h"
 #include "game/GameObjects.h"
-#include "game/GameplayFrame.h"
-#include "game/MenuFrame.h"
+#include "game/StateMachine.h"
 #include "level/Level.h"
+#include "platform/Clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,15 +117,16 @@ void BM_LevelDraw(benchmark::State& state) {
     }
 }
 
-// A whole frame, its sleep left out, with the floor timed in the same loop
-// so that the ratio compares the two under the same conditions.
-void timeAgainstTheFloor(benchmark::State& state, Bench& bench, void (*frame)(Game*)) {
+// A whole frame of the bench's state, its sleep left out, with the floor
+// timed in the same loop so that the ratio compares the two under the same
+// conditions.
+void timeAgainstTheFloor(benchmark::State& state, Bench& bench) {
     WholeWorldFloor floor;
     double floorSeconds = 0;
     double frameSeconds = 0;
     for (auto _ : state) {
         floorSeconds += timed([&] { floor.run(*bench.display); });
-        double seconds = timed([&] { frame(bench.game); });
+        double seconds = timed([&] { runFrame(bench.game); });
         frameSeconds += seconds;
         state.SetIterationTime(seconds);
     }
@@ -141,7 +141,7 @@ void BM_Frame(benchmark::State& state) {
     bench.character->x = largest ? 600.0f : 350.0f;
     bench.character->y = largest ? 550.0f : 300.0f;
     bench.character->velocityY = 0;
-    timeAgainstTheFloor(state, bench, runGameplayFrame);
+    timeAgainstTheFloor(state, bench);
 }
 
 // A window at scale 2 or 3: the frame of the first level, its picture
@@ -151,13 +151,13 @@ void BM_ScaledFrame(benchmark::State& state) {
     bench.character->x = 350.0f;
     bench.character->y = 300.0f;
     bench.character->velocityY = 0;
-    timeAgainstTheFloor(state, bench, runGameplayFrame);
+    timeAgainstTheFloor(state, bench);
 }
 
 void BM_MenuFrame(benchmark::State& state) {
     Bench bench(12, 15, false);
     bench.game->state = MenuMain;
-    timeAgainstTheFloor(state, bench, runMenuFrame);
+    timeAgainstTheFloor(state, bench);
 }
 
 }  // namespace

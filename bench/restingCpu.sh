@@ -17,7 +17,6 @@ build_game build-bench korvn
 build_game build-bench floorProgram
 
 start_xvfb 800x700x24
-export SDL_VIDEODRIVER=x11
 program=""
 trap 'kill $program $xvfb_server 2>/dev/null || true' EXIT
 

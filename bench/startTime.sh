@@ -15,7 +15,6 @@ configure_game build
 build_game build
 
 start_xvfb 800x700x24
-export SDL_VIDEODRIVER=x11
 trap 'kill $xvfb_server 2>/dev/null || true' EXIT
 
 now_ms() {

@@ -18,15 +18,9 @@ set(KORVN_HOMEPAGE "https://korvn.example.org" CACHE STRING
   "The project's home, for the AppStream entry and the package")
 
 install(TARGETS korvn RUNTIME DESTINATION "${KORVN_PROGRAM_DIR}")
-install(FILES
-  data/bg_menuExit.png data/bg_menuMain.png data/bg_menuPause.png data/coin.png
-  data/coin_rev.png data/map_info.png data/player.png data/static_screen.png data/tile.png
-  data/tile2.png
-  data/build.wav data/coin.wav data/end_screen.wav data/jump.wav data/next_level.wav
-  data/pause.wav data/remove.wav data/resume.wav data/upright.wav data/upside_down.wav
-  DESTINATION "${KORVN_SHARE_DIR}/data")
-install(FILES data/icon.png
-  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps" RENAME korvn.png)
+# data/ holds exactly the files the game reads.
+install(DIRECTORY data/ DESTINATION "${KORVN_SHARE_DIR}/data")
+install(FILES packaging/korvn.png DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/64x64/apps")
 
 # The launcher finds the game and its pictures relative to itself, so the
 # installed tree can be moved.

@@ -18,7 +18,7 @@ trap 'kill $game $xvfb_server 2>/dev/null || true' EXIT
 
 # Starts the game with the given arguments and sets window to its window.
 start_game() {
-    SDL_VIDEODRIVER=x11 ./build/korvn "$@" >/dev/null &
+    ./build/korvn "$@" >/dev/null &
     game=$!
     window=""
     for _ in $(seq 100); do

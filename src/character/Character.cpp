@@ -1,10 +1,11 @@
 #include "character/Character.h"
 
-#include "display/Clock.h"
 #include "display/Display.h"
 #include "display/loadImage.h"
-#include "game/Game.h"
 #include "level/Level.h"
+#include "platform/Clock.h"
+#include "shared/Assets.h"
+#include "shared/Game.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,10 @@ constexpr int32_t probeDepth = 5;       // how far below the feet the ground is 
 // Half a cell: a box of 45 pixels cannot pass a 50-pixel tile in one step.
 constexpr double longestStep = facts::tileSize / 2.0;
 
-// The rows of the sprite sheet, and the frame that shows a figure standing.
-constexpr int32_t rightRow = 0;
-constexpr int32_t leftRow = 1;
-constexpr int32_t jumpingRow = 2;
-constexpr int32_t standingFrame = 3;
+using assets::figure::jumpingRow;
+using assets::figure::leftRow;
+using assets::figure::rightRow;
+using assets::figure::standingFrame;
 
 int32_t truncated(float value) {
     return static_cast<int32_t>(value);
@@ -35,14 +35,14 @@ int32_t truncated(float value) {
 }  // namespace
 
 Character::Character(Display* target, float decay) : display(target), jumpDecay(decay) {
-    sprite = loadImage("data//player.png");
+    sprite = loadImage(assets::figureSheet.path);
     initClips();
     std::cout << "Character created.\n";
 }
 
 void Character::initClips() {
-    for (int32_t row = 0; row < 3; ++row) {
-        for (int32_t f = 0; f < 4; ++f) {
+    for (int32_t row = 0; row < assets::figure::rowCount; ++row) {
+        for (int32_t f = 0; f < assets::figure::frameCount; ++f) {
             clips[row * 8 + f] = f * width;
             clips[row * 8 + 4 + f] = row * height;
         }
@@ -79,7 +79,7 @@ void Character::draw() {
         drawSheetCell(jumpingRow, frame);
     }
     if (tickDifference(currentTicks(), animationTick) > animationStep) {
-        frame = frame + 1 >= 4 ? 0 : frame + 1;
+        frame = frame + 1 >= assets::figure::frameCount ? 0 : frame + 1;
         animationTick = currentTicks();
     }
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "display/Picture.h"
-#include "game/Facts.h"
 #include "level/Box.h"
+#include "shared/Facts.h"
 
 #include <cstdint>
 

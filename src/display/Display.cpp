@@ -2,10 +2,10 @@
 
 #include "display/copyScaled.h"
 #include "display/loadImage.h"
+#include "platform/VideoDriver.h"
+#include "shared/Assets.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -13,23 +13,15 @@ namespace {
 
 using facts::worldSize;
 
-void reportFailure(const char* what, const char* why = "") {
-    std::cerr << "Error: could not " << what << ": " << SDL_GetError() << why << std::endl;
+void reportFailure(const std::string& what, const std::string& reason, const char* hint = "") {
+    std::cerr << "Error: could not " << what << ": " << reason << hint << std::endl;
 }
 
-// Left to choose, SDL falls back to drawing in the terminal (aalib, libcaca)
-// when there is no display, and writes to standard output as it starts.
-// This is a desktop game: unless the user chose a driver, it asks for X11.
-void chooseVideoDriver() {
-    setenv("SDL_VIDEODRIVER", "x11", 0);
-}
-
-// What SDL's own reason leaves out when X11 finds no display to open.
-const char* displayMissing() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const char* display = std::getenv("DISPLAY");
-    bool x11 = driver != nullptr && std::strcmp(driver, "x11") == 0;
-    return x11 && (display == nullptr || *display == '\0') ? " (DISPLAY is not set)" : "";
+// "the full screen of 1920 x 1080" or "the 600 x 600 window".
+std::string screenName(const WindowMode& mode, const Placement& placement) {
+    std::string size =
+        std::to_string(placement.screenWidth) + " x " + std::to_string(placement.screenHeight);
+    return mode.fullscreen ? "the full screen of " + size : "the " + size + " window";
 }
 
 }  // namespace
@@ -37,7 +29,7 @@ const char* displayMissing() {
 Display::Display(const WindowMode& windowMode) : mode(windowMode) {
     chooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-        reportFailure("initialise SDL video", displayMissing());
+        reportFailure("initialise SDL video", SDL_GetError(), videoFailureHint());
         return;
     }
     // Read before any mode is set: full screen keeps the desktop's own size.
@@ -46,15 +38,16 @@ Display::Display(const WindowMode& windowMode) : mode(windowMode) {
         desktopWidth = video->current_w;
         desktopHeight = video->current_h;
     }
-    if (!openScreen()) {
+    if (!openScreen(mode)) {
+        reportFailure("open " + screenName(mode, placementOf(mode)), SDL_GetError());
         return;
     }
     world.reset(SDL_CreateRGBSurface(SDL_HWSURFACE, camera.w, camera.h, 32, 0, 0, 0, 0));
     if (world == nullptr) {
-        reportFailure("create the 600 x 600 world surface");
+        reportFailure("create the 600 x 600 world surface", SDL_GetError());
         return;
     }
-    overlay = loadImage("data//static_screen.png");
+    overlay = loadImage(assets::panelPicture.path);
     SDL_WM_SetCaption("k o r v ' n", nullptr);
     std::cout << "Display Created." << std::endl;
 }
@@ -111,28 +104,39 @@ void Display::fillOnWorld(const SDL_Rect& worldRect, facts::Colour colour) {
     }
 }
 
-bool Display::openScreen() {
-    Placement next = Placement::of(mode, desktopWidth, desktopHeight);
-    Uint32 flags = SDL_HWSURFACE | SDL_DOUBLEBUF | (mode.fullscreen ? SDL_FULLSCREEN : 0);
+Placement Display::placementOf(const WindowMode& windowMode) const {
+    return Placement::of(windowMode, desktopWidth, desktopHeight);
+}
+
+bool Display::openScreen(const WindowMode& windowMode) {
+    Placement next = placementOf(windowMode);
+    Uint32 flags = SDL_HWSURFACE | SDL_DOUBLEBUF | (windowMode.fullscreen ? SDL_FULLSCREEN : 0);
     screen = SDL_SetVideoMode(next.screenWidth, next.screenHeight, 0, flags);
     if (screen == nullptr) {
-        std::string what = std::string(mode.fullscreen ? "open the full screen of " : "open the ") +
-                           std::to_string(next.screenWidth) + " x " +
-                           std::to_string(next.screenHeight) + (mode.fullscreen ? "" : " window");
-        reportFailure(what.c_str());
         return false;
     }
+    mode = windowMode;
     placement = next;
     return true;
 }
 
+// One line says what failed: the mode asked for, and the one the game had
+// when that cannot be reopened either.
 bool Display::toggleFullscreen() {
-    mode.fullscreen = !mode.fullscreen;
-    if (openScreen()) {
+    WindowMode had = mode;
+    WindowMode wanted = mode;
+    wanted.fullscreen = !mode.fullscreen;
+    if (openScreen(wanted)) {
         return true;
     }
-    mode.fullscreen = !mode.fullscreen;
-    return openScreen();
+    std::string reason = SDL_GetError();
+    std::string what = "open " + screenName(wanted, placementOf(wanted));
+    if (openScreen(had)) {
+        reportFailure(what, reason + "; the game stays in " + screenName(had, placement));
+        return true;
+    }
+    reportFailure(what + ", nor " + screenName(had, placementOf(had)) + " again", reason);
+    return false;
 }
 
 bool Display::pictureAt(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const {
@@ -161,6 +165,9 @@ void Display::fillSurround() {
 }
 
 void Display::copyCameraToScreen() {
+    if (screen == nullptr) {
+        return;
+    }
     fillSurround();
     if (placement.scale == 1) {
         SDL_Rect at = {placement.picture.x, placement.picture.y, 0, 0};
@@ -169,6 +176,9 @@ void Display::copyCameraToScreen() {
 }
 
 void Display::layPanel() {
+    if (screen == nullptr) {
+        return;
+    }
     if (placement.scale == 1) {
         SDL_Rect at = {static_cast<Sint16>(placement.picture.x + overlayPosition.x),
                        static_cast<Sint16>(placement.picture.y + overlayPosition.y), 0, 0};
@@ -201,6 +211,9 @@ SDL_Surface* Display::pictureInScreenFormat() {
 }
 
 void Display::flip() {
+    if (screen == nullptr) {
+        return;
+    }
     if (placement.scale > 1) {
         copyScaled(pictureInScreenFormat(), screen, placement.scale, placement.picture.x,
                    placement.picture.y);

@@ -4,7 +4,9 @@
 #include "display/Picture.h"
 #include "display/Placement.h"
 #include "display/WindowMode.h"
-#include "game/Facts.h"
+#include "shared/Facts.h"
+
+#include <SDL.h>
 
 #include <cstdint>
 
@@ -54,8 +56,10 @@ struct Display {
     void layPanel();
     void flip();
 
-    // Between the window and full screen. False when neither could be had
-    // (reported on standard error): the game cannot go on.
+    // Between the window and full screen. When the other mode cannot be
+    // opened the one the game had is opened again; false when neither can
+    // be had. Either failure is one line on standard error. Without a
+    // screen the display draws nothing more.
     bool toggleFullscreen();
     // The picture pixel under a window pixel; false over the surround.
     bool pictureAt(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const;
@@ -64,7 +68,9 @@ private:
     Uint32 clearColour(const SDL_PixelFormat* format) const;
     // Nothing is ever drawn outside the world's pixels.
     bool onWorldSurface(int worldX, int worldY, int w, int h, SDL_Rect& at) const;
-    bool openScreen();
+    Placement placementOf(const WindowMode& windowMode) const;
+    // On success, the mode and placement are those of the new screen.
+    bool openScreen(const WindowMode& windowMode);
     void fillSurround();
     SDL_Surface* pictureInScreenFormat();
 

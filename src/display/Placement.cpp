@@ -1,6 +1,6 @@
 #include "display/Placement.h"
 
-#include "game/Facts.h"
+#include "shared/Facts.h"
 
 #include <algorithm>
 

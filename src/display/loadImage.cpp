@@ -1,6 +1,6 @@
 #include "display/loadImage.h"
 
-#include "display/openRegularFile.h"
+#include "platform/openRegularFile.h"
 
 #include <SDL_image.h>
 #include <malloc.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "display/Picture.h"
-#include "game/Facts.h"
+#include "shared/Facts.h"
 
 #include <cstdint>
 #include <string>

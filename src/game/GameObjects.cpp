@@ -1,7 +1,7 @@
 #include "game/GameObjects.h"
 
-#include "game/Facts.h"
 #include "level/Level.h"
+#include "shared/Facts.h"
 
 GameObjects::GameObjects(const WindowMode& windowMode, bool muted) {
     // The display comes first: loading a picture needs the video mode.

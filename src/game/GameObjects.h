@@ -6,9 +6,9 @@
 #include "character/Character.h"
 #include "display/Display.h"
 #include "display/ImageCache.h"
-#include "game/Game.h"
-#include "game/Input.h"
 #include "game/Timer.h"
+#include "input/Input.h"
+#include "shared/Game.h"
 #include "sound/Sound.h"
 
 #include <memory>

@@ -1,14 +1,14 @@
 #include "game/GameplayFrame.h"
 
 #include "character/Character.h"
-#include "display/Clock.h"
 #include "display/Display.h"
-#include "game/Facts.h"
-#include "game/Game.h"
 #include "game/MenuFrame.h"
 #include "game/Timer.h"
 #include "input/GameplayInput.h"
 #include "level/Level.h"
+#include "platform/Clock.h"
+#include "shared/Facts.h"
+#include "shared/Game.h"
 #include "sound/FrameSounds.h"
 
 #include <memory>

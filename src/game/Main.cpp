@@ -1,32 +1,10 @@
 #include "game/Main.h"
 
 #include "game/GameObjects.h"
-#include "game/GameplayFrame.h"
-#include "game/MenuFrame.h"
 #include "game/Options.h"
+#include "game/StateMachine.h"
 
 #include <iostream>
-
-namespace {
-
-int runStateMachine(Game* game) {
-    for (;;) {
-        switch (game->state) {
-            case MenuMain:
-            case MenuPause:
-            case MenuExit:
-                runMenuFrame(game);
-                break;
-            case GamePlay:
-                runGameplayFrame(game);
-                break;
-            case Quit:
-                return 0;
-        }
-    }
-}
-
-}  // namespace
 
 int korvn::main(int argc, char* argv[]) {
     Options options = Options::parse(argc, argv);

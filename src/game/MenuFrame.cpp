@@ -2,9 +2,11 @@
 
 #include "display/Display.h"
 #include "display/ImageCache.h"
-#include "game/Game.h"
-#include "game/Input.h"
+#include "display/switchFullscreen.h"
 #include "game/Timer.h"
+#include "input/Input.h"
+#include "shared/Assets.h"
+#include "shared/Game.h"
 #include "sound/FrameSounds.h"
 
 namespace {
@@ -12,11 +14,11 @@ namespace {
 const char* menuPicture(GameState state) {
     switch (state) {
         case MenuMain:
-            return "data//bg_menuMain.png";
+            return assets::mainMenuPicture.path;
         case MenuPause:
-            return "data//bg_menuPause.png";
+            return assets::pauseMenuPicture.path;
         case MenuExit:
-            return "data//bg_menuExit.png";
+            return assets::endScreenPicture.path;
         default:
             return nullptr;
     }

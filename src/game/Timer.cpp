@@ -1,6 +1,6 @@
 #include "game/Timer.h"
 
-#include "display/Clock.h"
+#include "platform/Clock.h"
 
 #include <SDL.h>
 

@@ -1,13 +1,9 @@
 // The process entry, standing in for the main shim that SDL 1.2 lacks on
-// Linux: SDL is initialised here and shut down at process exit.
+// Linux: SDL starts here and shuts down when the game's main returns.
 #include "game/Main.h"
-
-#include <SDL.h>
-
-#include <cstdlib>
+#include "platform/Platform.h"
 
 int main(int argc, char* argv[]) {
-    SDL_Init(SDL_INIT_NOPARACHUTE);
-    std::atexit(SDL_Quit);
+    Platform platform;
     return korvn::main(argc, argv);
 }

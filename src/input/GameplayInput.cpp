@@ -2,10 +2,11 @@
 
 #include "character/Character.h"
 #include "display/Display.h"
-#include "game/Facts.h"
-#include "game/Game.h"
-#include "game/Input.h"
+#include "display/switchFullscreen.h"
+#include "input/Input.h"
 #include "level/Level.h"
+#include "shared/Facts.h"
+#include "shared/Game.h"
 
 #include <memory>
 
@@ -148,7 +149,7 @@ void editAtMouse(Input* input, Game* game) {
     if (eraseMode) {
         game->level->eraseTile(worldX, worldY);
     } else {
-        game->level->placeTile(worldX, worldY, game);
+        game->level->placeTile(worldX, worldY, game->character->box());
     }
 }
 

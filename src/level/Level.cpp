@@ -1,10 +1,10 @@
 #include "level/Level.h"
 
-#include "character/Character.h"
 #include "display/Display.h"
 #include "display/loadImage.h"
-#include "game/Game.h"
 #include "level/Random.h"
+#include "shared/Assets.h"
+#include "shared/Game.h"
 
 #include <algorithm>
 #include <iostream>
@@ -31,11 +31,11 @@ Level::Level(int32_t rowCount, int32_t colCount, Pictures pictures)
 }
 
 void Level::loadPictures() {
-    tileImage = loadImage("data//tile.png");
-    borderImage = loadImage("data//tile2.png");
-    coinImage = loadImage("data//coin.png");
-    coinRevImage = loadImage("data//coin_rev.png");
-    infoImage = loadImage("data//map_info.png");
+    tileImage = loadImage(assets::tileSheet.path);
+    borderImage = loadImage(assets::borderSheet.path);
+    coinImage = loadImage(assets::coinPicture.path);
+    coinRevImage = loadImage(assets::ghostCoinPicture.path);
+    infoImage = loadImage(assets::infoPicture.path);
 }
 
 bool Level::isBorder(int32_t row, int32_t col) const {
@@ -86,10 +86,6 @@ void Level::placeTile(int32_t x, int32_t y, const Box& keepClear) {
     if (collides(keepClear)) {
         tiles[row][col] = 0;  // never leave a tile where the box touches one
     }
-}
-
-void Level::placeTile(int32_t x, int32_t y, Game* game) {
-    placeTile(x, y, game->character->box());
 }
 
 void Level::eraseTile(int32_t x, int32_t y) {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "display/Picture.h"
-#include "game/Facts.h"
 #include "level/Box.h"
 #include "level/Layer.h"
+#include "shared/Facts.h"
 
 #include <cstdint>
 
@@ -43,10 +43,9 @@ struct Level {
     bool collides(int32_t x, int32_t y, int32_t width, int32_t height) const;
     bool collides(const Box& box) const { return collides(box.x, box.y, box.width, box.height); }
     // Sets the inner cell at the world pixel, unless the level is upside
-    // down or the box would then touch a tile (or touches one already).
+    // down or the box would then touch a tile (or touches one already). The
+    // game passes its figure's box.
     void placeTile(int32_t x, int32_t y, const Box& keepClear);
-    // The same, keeping the game's figure clear.
-    void placeTile(int32_t x, int32_t y, Game* game);
     // Clears the inner cell at the world pixel, unless the level is upside down.
     void eraseTile(int32_t x, int32_t y);
     // Takes the coins under the rectangle's corner cells, only while upside down.

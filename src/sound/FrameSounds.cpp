@@ -1,9 +1,9 @@
 #include "sound/FrameSounds.h"
 
 #include "character/Character.h"
-#include "game/Facts.h"
-#include "game/Game.h"
 #include "level/Level.h"
+#include "shared/Facts.h"
+#include "shared/Game.h"
 #include "sound/Sound.h"
 
 FrameSounds::FrameSounds(const Game& game)

@@ -3,7 +3,7 @@
 // the game's rules know nothing of sound and play the same without it.
 #pragma once
 
-#include "game/GameState.h"
+#include "shared/GameState.h"
 
 #include <cstdint>
 

@@ -3,24 +3,15 @@
 // an audio device, or muted, the game plays in silence.
 #pragma once
 
+#include "shared/Assets.h"
+
 #include <SDL_mixer.h>
 
 #include <array>
 #include <cstddef>
 
-enum class Effect {
-    jump,
-    build,
-    remove,
-    upsideDown,
-    upright,
-    coin,
-    nextLevel,
-    endScreen,
-    pause,
-    resume,
-};
-constexpr size_t effectCount = 10;
+using assets::Effect;
+using assets::effectCount;
 
 struct Sound {
     // Muted, nothing is opened or loaded. Otherwise the audio device is

@@ -63,15 +63,22 @@ Canvas sideOf(const Canvas& sheet, int pieceX, int pieceY, Side side) {
 TEST(ArtworkTest, TheCommittedPicturesAreWhatTheSourcesPaint) {
     std::string pattern = (fs::temp_directory_path() / "korvn-art-XXXXXX").string();
     fs::path out = mkdtemp(pattern.data());
-    std::string command = std::string(MAKE_ARTWORK) + " " + ARTWORK_SOURCES + " " + out.string();
+    fs::path icon = out / "icon";
+    std::string command = std::string(MAKE_ARTWORK) + " " + ARTWORK_SOURCES + " " + out.string() +
+                          " " + icon.string();
     ASSERT_EQ(std::system(command.c_str()), 0);
 
-    std::vector<std::string> names = pictureNames();
-    names.push_back("icon.png");
-    for (const std::string& name : names) {
-        std::optional<Canvas> painted = readPng((out / name).string());
+    std::vector<std::pair<fs::path, std::string>> made = {{icon, KORVN_ICON}};
+    for (const assets::Asset* picture : assets::pictures) {
+        made.emplace_back(out / picture->name, std::string(KORVN_DATA_DIR) + "/" + picture->name);
+    }
+    for (const auto& [path, committedPath] : made) {
+        const std::string name = path.filename().string();
+        std::optional<Canvas> painted = readPng(path.string());
         ASSERT_TRUE(painted.has_value()) << name;
-        Canvas inData = committed(name);
+        std::optional<Canvas> committedPicture = readPng(committedPath);
+        ASSERT_TRUE(committedPicture.has_value()) << committedPath;
+        const Canvas& inData = *committedPicture;
         ASSERT_EQ(painted->width, inData.width) << name;
         ASSERT_EQ(painted->height, inData.height) << name;
         EXPECT_TRUE(painted->pixels == inData.pixels)
@@ -81,7 +88,8 @@ TEST(ArtworkTest, TheCommittedPicturesAreWhatTheSourcesPaint) {
 }
 
 TEST(ArtworkTest, TheMenusFillTheWindowOpaquely) {
-    for (const char* name : {"bg_menuMain.png", "bg_menuPause.png", "bg_menuExit.png"}) {
+    for (const char* name : {assets::mainMenuPicture.name, assets::pauseMenuPicture.name,
+                             assets::endScreenPicture.name}) {
         Canvas menu = committed(name);
         EXPECT_EQ(menu.width, facts::windowSize) << name;
         EXPECT_EQ(menu.height, facts::windowSize) << name;
@@ -90,8 +98,8 @@ TEST(ArtworkTest, TheMenusFillTheWindowOpaquely) {
 }
 
 TEST(ArtworkTest, ThePanelIsOpaqueUnderBothMarksAndTheMarksMatchIt) {
-    Canvas panel = committed("static_screen.png");
-    Canvas info = committed("map_info.png");
+    Canvas panel = committed(assets::panelPicture.name);
+    Canvas info = committed(assets::infoPicture.name);
     ASSERT_GE(panel.width, facts::panelSource.w);
     ASSERT_GE(panel.height, facts::panelSource.h);
     facts::Rect lastGlyph = facts::countGlyph(facts::coinPlacements);
@@ -128,7 +136,7 @@ TEST(ArtworkTest, ThePanelIsOpaqueUnderBothMarksAndTheMarksMatchIt) {
 // piece that joins where its table entry is empty would show as a seam.
 TEST(ArtworkTest, TheSixteenInnerPiecesShowTheirJoins) {
     const int size = facts::tileSize;
-    Canvas sheet = committed("tile.png");
+    Canvas sheet = committed(assets::tileSheet.name);
     ASSERT_GE(sheet.width, facts::innerPieceCount * size);
     ASSERT_GE(sheet.height, size);
     const int whole = facts::innerPieceFor({true, true, true, true}) * size;  // the bare texture
@@ -151,8 +159,8 @@ TEST(ArtworkTest, TheSixteenInnerPiecesShowTheirJoins) {
 
 TEST(ArtworkTest, TheWallsJoinInwardInTheirFirstRowAndFaceTheRoomInTheSecond) {
     const int size = facts::tileSize;
-    Canvas border = committed("tile2.png");
-    Canvas tiles = committed("tile.png");
+    Canvas border = committed(assets::borderSheet.name);
+    Canvas tiles = committed(assets::tileSheet.name);
     ASSERT_GE(border.width, facts::borderPieceCount * size);
     ASSERT_GE(border.height, 2 * size);
     for (facts::BorderPiece corner : {facts::topLeftCorner, facts::bottomLeftCorner,
@@ -178,15 +186,15 @@ TEST(ArtworkTest, TheWallsJoinInwardInTheirFirstRowAndFaceTheRoomInTheSecond) {
 // The game copies opaque pictures instead of blending them, which is what
 // keeps a level full of tiles cheap to draw.
 TEST(ArtworkTest, TheTileSheetsAreOpaque) {
-    Canvas tiles = committed("tile.png");
-    Canvas border = committed("tile2.png");
+    Canvas tiles = committed(assets::tileSheet.name);
+    Canvas border = committed(assets::borderSheet.name);
     EXPECT_TRUE(opaque(tiles, 0, 0, tiles.width, tiles.height));
     EXPECT_TRUE(opaque(border, 0, 0, border.width, border.height));
 }
 
 TEST(ArtworkTest, TheTakeableCoinIsBrightAndTheWaitingOneAGhost) {
-    Canvas coin = committed("coin.png");
-    Canvas ghost = committed("coin_rev.png");
+    Canvas coin = committed(assets::coinPicture.name);
+    Canvas ghost = committed(assets::ghostCoinPicture.name);
     for (const Canvas* picture : {&coin, &ghost}) {
         EXPECT_EQ(picture->width, facts::tileSize);
         EXPECT_EQ(picture->height, facts::tileSize);
@@ -201,7 +209,7 @@ TEST(ArtworkTest, TheTakeableCoinIsBrightAndTheWaitingOneAGhost) {
 }
 
 TEST(ArtworkTest, TheFigureWalksInBothFacingsWithItsFeetOnTheGround) {
-    Canvas sheet = committed("player.png");
+    Canvas sheet = committed(assets::figureSheet.name);
     const int size = facts::figureSize;
     ASSERT_GE(sheet.width, 4 * size);
     ASSERT_GE(sheet.height, 3 * size);

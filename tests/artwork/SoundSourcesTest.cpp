@@ -24,14 +24,15 @@ TEST(SoundSourcesTest, TheCommittedSoundsAreWhatTheSourcesMake) {
         EXPECT_TRUE(readFile(entry.path().string()) == committed)
             << name << " differs: run cmake --build build --target sound-data";
     }
-    EXPECT_EQ(made, soundNames().size());
+    EXPECT_EQ(made, assets::effectCount);
     fs::remove_all(out);
 }
 
 // 16-bit mono at 22050 a second, the rate the game opens audio at, so that
 // SDL_mixer plays each effect sample for sample; short, and soft.
 TEST(SoundSourcesTest, EveryEffectIsShortSoftAndInTheGamesFormat) {
-    for (const std::string& name : soundNames()) {
+    for (const assets::Asset& sound : assets::sounds) {
+        const std::string name = sound.name;
         std::string bytes = readFile(std::string(KORVN_DATA_DIR) + "/" + name);
         ASSERT_GE(bytes.size(), 44u) << name;
         EXPECT_EQ(bytes.substr(0, 4), "RIFF") << name;
@@ -43,13 +44,13 @@ TEST(SoundSourcesTest, EveryEffectIsShortSoftAndInTheGamesFormat) {
             }
             return value;
         };
-        EXPECT_EQ(number(20, 2), 1u) << name;      // PCM
-        EXPECT_EQ(number(22, 2), 1u) << name;      // mono
-        EXPECT_EQ(number(24, 4), 22050u) << name;  // samples a second
-        EXPECT_EQ(number(34, 2), 16u) << name;     // bits a sample
+        EXPECT_EQ(number(20, 2), 1u) << name;                            // PCM
+        EXPECT_EQ(number(22, 2), 1u) << name;                            // mono
+        EXPECT_EQ(number(24, 4), uint32_t{assets::sampleRate}) << name;  // samples a second
+        EXPECT_EQ(number(34, 2), 16u) << name;                           // bits a sample
         size_t samples = (bytes.size() - 44) / 2;
         EXPECT_GT(samples, 0u) << name;
-        EXPECT_LE(samples, 22050u * 6 / 5) << name << " lasts over 1.2 s";
+        EXPECT_LE(samples, assets::sampleRate * 6u / 5) << name << " lasts over 1.2 s";
         int loudest = 0;
         for (size_t i = 0; i < samples; ++i) {
             int sample = static_cast<int16_t>(number(44 + 2 * i, 2));

@@ -24,7 +24,7 @@ protected:
     std::optional<TestWorld> world;
 
     void SetUp() override {
-        dir.writePicture("player.png", numberedFigureSheet());
+        dir.writePicture(assets::figureSheet.name, numberedFigureSheet());
         world.emplace();
     }
 
@@ -287,7 +287,7 @@ TEST_F(CharacterTest, TheWalkCycleAdvancesAfterMoreThanAHundredMilliseconds) {
 }
 
 TEST_F(CharacterTest, WithoutItsPictureTheCharacterIsNotDrawn) {
-    dir.removePicture("player.png");
+    dir.removePicture(assets::figureSheet.name);
     CapturedOutput output;
     Character invisible(world->display.get(), 0.8f);
     world->display->clear();

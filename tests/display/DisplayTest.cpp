@@ -74,15 +74,13 @@ TEST_F(DisplayTest, StartsWithTheCameraThePanelPlaceAndTheClearColour) {
 }
 
 TEST_F(DisplayTest, AMissingPanelIsReportedBeforeTheDisplayIsCreated) {
-    WorkingDirectory dir({"static_screen.png"});
+    WorkingDirectory dir({assets::panelPicture.name});
     CapturedOutput output(true);
     Display display;
 
     EXPECT_TRUE(display.opened());
     EXPECT_EQ(display.overlay, nullptr);
-    EXPECT_EQ(output.merged(),
-              "Error: Image file < data//static_screen.png > could no open.\n"
-              "Display Created.\n");
+    EXPECT_EQ(output.merged(), pictureErrorLine(assets::panelPicture) + "Display Created.\n");
 }
 
 // The window is wholly covered by the copy of the world surface, so only
@@ -129,7 +127,7 @@ TEST_F(DisplayTest, LoadImageConvertsAPictureAndKeepsItsAlpha) {
     CapturedOutput output;
     Display display;
 
-    Picture coin = loadImage("data//coin.png");
+    Picture coin = loadImage(assets::coinPicture.path);
 
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->w, 50);
@@ -145,8 +143,8 @@ TEST_F(DisplayTest, AnOpaquePictureIsCopiedAndASeeThroughOneBlended) {
     CapturedOutput quiet;
     Display display;
 
-    Picture menu = loadImage("data//bg_menuMain.png");
-    Picture coin = loadImage("data//coin.png");
+    Picture menu = loadImage(assets::mainMenuPicture.path);
+    Picture coin = loadImage(assets::coinPicture.path);
 
     EXPECT_EQ(menu->flags & SDL_SRCALPHA, 0u);
     EXPECT_EQ(coin->flags & SDL_SRCALPHA, static_cast<Uint32>(SDL_SRCALPHA));
@@ -157,7 +155,7 @@ TEST_F(DisplayTest, LoadImageReportsEveryUnreadableFileWithItsPath) {
     WorkingDirectory dir;
     CapturedOutput quiet;
     Display display;
-    std::ifstream real("data/coin.png", std::ios::binary);
+    std::ifstream real(std::string("data/") + assets::coinPicture.name, std::ios::binary);
     std::string png((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
     writeFile("data/empty.png", "");
     writeFile("data/truncated.png", png.substr(0, png.size() / 2));
@@ -205,15 +203,15 @@ TEST_F(DisplayTest, LoadImageReadsOnlyRegularFiles) {
 }
 
 TEST_F(DisplayTest, TheCacheReportsAMissingPictureOnceHoweverOftenAsked) {
-    WorkingDirectory dir({"bg_menuPause.png"});
+    WorkingDirectory dir({assets::pauseMenuPicture.name});
     CapturedOutput output;
     Display display;
     ImageCache cache;
 
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(cache.get("data//bg_menuPause.png"), nullptr);
+        EXPECT_EQ(cache.get(assets::pauseMenuPicture.path), nullptr);
     }
-    EXPECT_EQ(output.err(), "Error: Image file < data//bg_menuPause.png > could no open.\n");
+    EXPECT_EQ(output.err(), pictureErrorLine(assets::pauseMenuPicture));
 }
 
 TEST_F(DisplayTest, TheCacheReadsAPictureOnceAndHandsOutTheSameSurface) {
@@ -222,9 +220,9 @@ TEST_F(DisplayTest, TheCacheReadsAPictureOnceAndHandsOutTheSameSurface) {
     Display display;
     ImageCache cache;
 
-    SDL_Surface* first = cache.get("data//bg_menuMain.png");
-    dir.removePicture("bg_menuMain.png");  // a second read would now fail
-    SDL_Surface* second = cache.get("data//bg_menuMain.png");
+    SDL_Surface* first = cache.get(assets::mainMenuPicture.path);
+    dir.removePicture(assets::mainMenuPicture.name);  // a second read would now fail
+    SDL_Surface* second = cache.get(assets::mainMenuPicture.path);
 
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);

@@ -76,8 +76,9 @@ const LevelCase levels[] = {
     {"random tiles and coins", {}, randomTilesAndCoins},
     {"upside down", {}, firstLevelUpsideDown},
     {"without pictures",
-     {"static_screen.png", "tile.png", "tile2.png", "coin.png", "coin_rev.png", "map_info.png",
-      "player.png", "bg_menuPause.png"},
+     {assets::panelPicture.name, assets::tileSheet.name, assets::borderSheet.name,
+      assets::coinPicture.name, assets::ghostCoinPicture.name, assets::infoPicture.name,
+      assets::figureSheet.name, assets::pauseMenuPicture.name},
      randomTilesAndCoins},
 };
 

@@ -1,7 +1,5 @@
 // Time as play meets it: slow machines, stalls, and time spent in the menus.
-#include "TestWorld.h"
-#include "game/GameplayFrame.h"
-#include "game/MenuFrame.h"
+#include "PlayFixture.h"
 #include "input/GameplayInput.h"
 
 #include <gtest/gtest.h>
@@ -10,46 +8,10 @@
 
 namespace {
 
-class FrameTimeTest : public testing::Test {
+class FrameTimeTest : public PlayFixture {
 protected:
-    WorkingDirectory dir;
-    FakeClock clock;
-    TestWorld world;
-
-    void SetUp() override {
-        world.startPlay();
-        // One coin out of the way keeps the level from counting as finished.
-        level().coins[5][13] = level().coinsBackup[5][13] = 1;
-    }
-
-    Character& character() { return *world.character; }
-    Level& level() { return world.level(); }
     // The figure's top edge in whole pixels, as it is drawn.
     int standingRow() { return static_cast<int>(character().y); }
-
-    // One frame of either kind that takes the given time from start to start.
-    void frame(uint32_t milliseconds = 16) {
-        uint32_t start = FakeClock::now;
-        if (world.game.state == GamePlay) {
-            runGameplayFrame(&world.game);
-        } else {
-            runMenuFrame(&world.game);
-        }
-        FakeClock::now = start + milliseconds;
-    }
-    void frames(int count, uint32_t milliseconds = 16) {
-        for (int i = 0; i < count; ++i) {
-            frame(milliseconds);
-        }
-    }
-    // Only the input step of a gameplay frame: the camera stays where the test put it.
-    void input() { handleGameplayInput(world.game.input, &world.game); }
-    void pressAndRelease(int symbol) {
-        pushKey(symbol, true);
-        frame();
-        pushKey(symbol, false);
-        frame();
-    }
 };
 
 }  // namespace
@@ -95,7 +57,7 @@ TEST_F(FrameTimeTest, APauseNeverDropsTheFigureThroughItsPlatform) {
         frames(60);
         ASSERT_EQ(standingRow(), 304) << "on the platform before a pause of " << pauseMs;
 
-        pressAndRelease(SDLK_ESCAPE);
+        tap(SDLK_ESCAPE);
         ASSERT_EQ(world.game.state, MenuPause);
         frames(3);
         FakeClock::now += pauseMs;
@@ -139,8 +101,8 @@ TEST_F(FrameTimeTest, AButtonLetGoDuringThePauseEditsNothingAfterIt) {
     world.display->camera.y = 0;
     pushMouseButton(SDL_BUTTON_LEFT, true);
     pushKey(SDLK_ESCAPE, true);
-    input();
-    input();
+    handleInput();
+    handleInput();
     ASSERT_EQ(world.game.state, MenuPause);
     ASSERT_EQ(level().tiles[1][1], 1);
 
@@ -150,7 +112,7 @@ TEST_F(FrameTimeTest, AButtonLetGoDuringThePauseEditsNothingAfterIt) {
     pushKey(SDLK_SPACE, true);
     frame();
     ASSERT_EQ(world.game.state, GamePlay);
-    input();
+    handleInput();
     EXPECT_EQ(level().tiles[1][3], 0);
     EXPECT_FALSE(world.input->mouseHeld);
 }

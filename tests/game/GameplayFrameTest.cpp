@@ -17,9 +17,9 @@ protected:
     Picture window{SDL_CreateRGBSurface(SDL_SWSURFACE, 600, 600, 32, 0, 0, 0, 0)};
 
     void SetUp() override {
-        dir.writePicture("static_screen.png", Canvas(580, 80, panelColour));
+        dir.writePicture(assets::panelPicture.name, Canvas(580, 80, panelColour));
         // Opaque, so that the figure's first draw looks like every later one.
-        dir.writePicture("player.png", Canvas(180, 135, {90, 20, 200, 255}));
+        dir.writePicture(assets::figureSheet.name, Canvas(180, 135, {90, 20, 200, 255}));
         start();
     }
 
@@ -93,7 +93,7 @@ TEST_F(GameplayFrameTest, ThePanelLiesOverTheBottomStrip) {
 }
 
 TEST_F(GameplayFrameTest, WithoutThePanelTheSceneShowsThrough) {
-    dir.removePicture("static_screen.png");
+    dir.removePicture(assets::panelPicture.name);
     CapturedOutput quiet;
     start();
     frameWithCharacterAt(300, 300);
@@ -134,7 +134,7 @@ TEST_F(GameplayFrameTest, ThePauseFrameDrawsThePausePictureUnderTheLevel) {
     pushKey(SDLK_ESCAPE, true);
     frameWithCharacterAt(300, 300);  // the camera at the world's corner, the figure at 300
     EXPECT_EQ(world->game.state, MenuPause);
-    SDL_Surface* pause = world->imageCache->get("data//bg_menuPause.png");
+    SDL_Surface* pause = world->imageCache->get(assets::pauseMenuPicture.path);
     EXPECT_TRUE(showsPicture(window.get(), 350, 300, pause, 350, 300, 250, 200));
     EXPECT_EQ(pixelAt(window.get(), 60, 60), levelBackground);
 }

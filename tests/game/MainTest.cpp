@@ -55,7 +55,7 @@ TEST_F(MainTest, EndsWithZeroWhenClosedDuringPlay) {
 }
 
 TEST_F(MainTest, AMissingFigureIsReportedBetweenTheInputAndTheCharacter) {
-    WorkingDirectory dir({"player.png"});
+    WorkingDirectory dir({assets::figureSheet.name});
     CapturedOutput output(true);
 
     EXPECT_EQ(runMain({pushQuit}), 0);
@@ -63,14 +63,17 @@ TEST_F(MainTest, AMissingFigureIsReportedBetweenTheInputAndTheCharacter) {
               "Initiating Game.\n"
               "_________________\n\n"
               "Display Created.\n"
-              "Input created.\n"
-              "Error: Image file < data//player.png > could no open.\n"
-              "Character created.\n"
-              "New Level created.\n");
+              "Input created.\n" +
+                  pictureErrorLine(assets::figureSheet) +
+                  "Character created.\n"
+                  "New Level created.\n");
 }
 
 TEST_F(MainTest, EveryMissingPictureIsReportedOnceAndTheGameStillRuns) {
-    std::set<std::string> all(pictureNames().begin(), pictureNames().end());
+    std::set<std::string> all;
+    for (const assets::Asset* picture : assets::pictures) {
+        all.insert(picture->name);
+    }
     WorkingDirectory dir(all);
     CapturedOutput output;
 
@@ -80,9 +83,11 @@ TEST_F(MainTest, EveryMissingPictureIsReportedOnceAndTheGameStillRuns) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(output.out(), startupLines);
     // Every picture but the end screen's, which this run never shows.
-    for (const std::string& name : pictureNames()) {
-        std::string line = "Error: Image file < data//" + name + " > could no open.\n";
-        EXPECT_EQ(output.err().find(line) != std::string::npos, name != "bg_menuExit.png") << name;
+    for (const assets::Asset* picture : assets::pictures) {
+        std::string line = pictureErrorLine(*picture);
+        EXPECT_EQ(output.err().find(line) != std::string::npos,
+                  picture != &assets::endScreenPicture)
+            << picture->name;
     }
     std::string err = output.err();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 9);

@@ -26,7 +26,7 @@ TEST_F(MenuFrameTest, ShowsTheMainMenuPictureFromTheWindowsCorner) {
     CapturedOutput output;
     runMenuFrame(&world.game);
 
-    SDL_Surface* picture = world.imageCache->get("data//bg_menuMain.png");
+    SDL_Surface* picture = world.imageCache->get(assets::mainMenuPicture.path);
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(showsPicture(worldSurface(), 0, 0, picture, 0, 0, 600, 600));
     EXPECT_EQ(world.game.state, MenuMain);
@@ -34,7 +34,7 @@ TEST_F(MenuFrameTest, ShowsTheMainMenuPictureFromTheWindowsCorner) {
 }
 
 TEST_F(MenuFrameTest, LeavesTheClearColourAroundASmallerPicture) {
-    dir.writePicture("bg_menuMain.png", smallPicture());
+    dir.writePicture(assets::mainMenuPicture.name, smallPicture());
     runMenuFrame(&world.game);
 
     EXPECT_EQ(pixelAt(worldSurface(), 299, 199), (Rgba{200, 40, 160, 255}));
@@ -45,9 +45,9 @@ TEST_F(MenuFrameTest, LeavesTheClearColourAroundASmallerPicture) {
 
 TEST_F(MenuFrameTest, EachMenuShowsItsOwnPicture) {
     for (GameState state : {MenuMain, MenuPause, MenuExit}) {
-        const char* path = state == MenuMain    ? "data//bg_menuMain.png"
-                           : state == MenuPause ? "data//bg_menuPause.png"
-                                                : "data//bg_menuExit.png";
+        const char* path = state == MenuMain    ? assets::mainMenuPicture.path
+                           : state == MenuPause ? assets::pauseMenuPicture.path
+                                                : assets::endScreenPicture.path;
         world.game.state = state;
         runMenuFrame(&world.game);
         EXPECT_TRUE(showsPicture(worldSurface(), 0, 0, world.imageCache->get(path), 0, 0, 600, 600))
@@ -125,12 +125,12 @@ TEST_F(MenuFrameTest, PutsTheCameraBackAtTheCorner) {
 }
 
 TEST_F(MenuFrameTest, AMissingMenuPictureIsReportedOnceAndTheMenuStillWorks) {
-    dir.removePicture("bg_menuMain.png");
+    dir.removePicture(assets::mainMenuPicture.name);
     CapturedOutput output;
     for (int i = 0; i < 5; ++i) {
         runMenuFrame(&world.game);
     }
-    EXPECT_EQ(output.err(), "Error: Image file < data//bg_menuMain.png > could no open.\n");
+    EXPECT_EQ(output.err(), pictureErrorLine(assets::mainMenuPicture));
     EXPECT_EQ(pixelAt(worldSurface(), 300, 300), clearColour);
     pushKey(SDLK_SPACE, true);
     runMenuFrame(&world.game);

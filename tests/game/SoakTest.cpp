@@ -1,8 +1,7 @@
 // A long seeded stream of a player's input through the real frames, with the
 // game's invariants checked after every frame.
 #include "TestWorld.h"
-#include "game/GameplayFrame.h"
-#include "game/MenuFrame.h"
+#include "game/StateMachine.h"
 #include "input/GameplayInput.h"
 
 #include <gtest/gtest.h>
@@ -49,13 +48,7 @@ protected:
     TestWorld world;
     CapturedOutput output;
 
-    void frame() {
-        if (world.game.state == GamePlay) {
-            runGameplayFrame(&world.game);
-        } else {
-            runMenuFrame(&world.game);
-        }
-    }
+    void frame() { runFrame(&world.game); }
 
     // Checked after every frame; the text says which one broke.
     std::string brokenInvariant(const std::vector<uint8_t>& backupAtStart) {

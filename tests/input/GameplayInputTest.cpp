@@ -1,4 +1,4 @@
-#include "TestWorld.h"
+#include "PlayFixture.h"
 #include "input/GameplayInput.h"
 
 #include <gtest/gtest.h>
@@ -7,26 +7,11 @@
 
 namespace {
 
-class GameplayInputTest : public testing::Test {
+class GameplayInputTest : public PlayFixture {
 protected:
-    WorkingDirectory dir;
-    FakeClock clock;
-    TestWorld world;
-
-    // One coin out of the way keeps the level from counting as finished.
-    void SetUp() override {
-        eraseMode = false;
-        world.game.state = GamePlay;
-        level().coins[5][13] = level().coinsBackup[5][13] = 1;
-    }
-
-    Character& character() { return *world.character; }
-    Input& input() { return *world.input; }
-    Level& level() { return world.level(); }
-    void handle() { handleGameplayInput(world.game.input, &world.game); }
     void key(int symbol, bool down) {
         pushKey(symbol, down);
-        handle();
+        handleInput();
     }
     bool anyKeyHeld() const {
         return std::any_of(std::begin(world.input->keys), std::end(world.input->keys),
@@ -96,7 +81,7 @@ TEST_F(GameplayInputTest, EscapeStopsThePlayerClearsEveryKeyAndPauses) {
     key(SDLK_w, true);
     key(SDLK_d, true);
     pushMouseButton(SDL_BUTTON_LEFT, true);
-    handle();
+    handleInput();
     key(SDLK_ESCAPE, true);
     EXPECT_EQ(world.game.state, MenuPause);
     EXPECT_EQ(character().velocityX, 0);
@@ -159,11 +144,11 @@ TEST_F(GameplayInputTest, TheMouseButtonsChooseBetweenBuildingAndRemoving) {
         eraseMode = c.eraseBefore;
         input().mouseHeld = false;
         pushMouseButton(c.button, true);
-        handle();
+        handleInput();
         EXPECT_TRUE(input().mouseHeld) << int(c.button);
         EXPECT_EQ(eraseMode, c.eraseAfter) << int(c.button);
         pushMouseButton(c.button, false);
-        handle();
+        handleInput();
         EXPECT_FALSE(input().mouseHeld);
     }
 }
@@ -175,19 +160,19 @@ TEST_F(GameplayInputTest, AHeldButtonEditsUnderTheMouseThroughTheCamera) {
     world.display->camera.y = -200;
     warpMouse(275, 275);  // world (75, 75): cell (1, 1)
     pushMouseButton(SDL_BUTTON_LEFT, true);
-    handle();
+    handleInput();
     EXPECT_EQ(input().mouseX, 275);
     EXPECT_EQ(input().mouseY, 275);
     EXPECT_EQ(level().tiles[1][1], 1);
 
     warpMouse(375, 275);  // dragging on: cell (1, 3)
-    handle();
+    handleInput();
     EXPECT_EQ(level().tiles[1][3], 1);
 
     pushMouseButton(SDL_BUTTON_LEFT, false);
-    handle();
+    handleInput();
     pushMouseButton(SDL_BUTTON_RIGHT, true);
-    handle();
+    handleInput();
     EXPECT_EQ(level().tiles[1][3], 0);
 }
 
@@ -197,14 +182,14 @@ TEST_F(GameplayInputTest, EditingOnTheBorderOrUpsideDownChangesNothingButTheButt
     int before = level().tiles.countSet();
     warpMouse(10, 10);  // with the camera at (0, 0): the border cell (0, 0)
     pushMouseButton(SDL_BUTTON_RIGHT, true);
-    handle();
+    handleInput();
     EXPECT_EQ(level().tiles.countSet(), before);
     EXPECT_TRUE(input().mouseHeld);
 
     level().invertTiles();
     warpMouse(75, 75);
     pushMouseButton(SDL_BUTTON_LEFT, true);
-    handle();
+    handleInput();
     EXPECT_EQ(level().tiles[1][1], 0);
 }
 
@@ -212,13 +197,13 @@ TEST_F(GameplayInputTest, TakesOneEventPerCallInTheQueuesOrder) {
     pushKey(SDLK_d, true);
     pushMouseButton(SDL_BUTTON_RIGHT, true);
     pushKey(SDLK_d, false);
-    handle();
+    handleInput();
     EXPECT_EQ(character().velocityX, 300);
     EXPECT_FALSE(input().mouseHeld);
-    handle();
+    handleInput();
     EXPECT_TRUE(input().mouseHeld);
     EXPECT_EQ(character().velocityX, 300);
-    handle();
+    handleInput();
     EXPECT_EQ(character().velocityX, 0);
 }
 
@@ -232,7 +217,7 @@ TEST_F(GameplayInputTest, MovingTheMouseNeverHoldsUpOrDropsAKeyAButtonOrTheClose
     moveTheMouse();
     pushKey(SDLK_d, true);
     moveTheMouse();
-    handle();
+    handleInput();
     EXPECT_EQ(character().velocityX, 300);
 
     moveTheMouse();
@@ -240,14 +225,14 @@ TEST_F(GameplayInputTest, MovingTheMouseNeverHoldsUpOrDropsAKeyAButtonOrTheClose
     moveTheMouse();
     pushMouseButton(SDL_BUTTON_RIGHT, true);
     moveTheMouse();
-    handle();
+    handleInput();
     EXPECT_EQ(character().velocityX, 0);
-    handle();
+    handleInput();
     EXPECT_TRUE(input().mouseHeld);
 
     moveTheMouse();
     pushQuit();
-    handle();
+    handleInput();
     EXPECT_EQ(world.game.state, Quit);
     int x = 0;
     SDL_GetMouseState(&x, nullptr);
@@ -256,7 +241,7 @@ TEST_F(GameplayInputTest, MovingTheMouseNeverHoldsUpOrDropsAKeyAButtonOrTheClose
 
 TEST_F(GameplayInputTest, ClosingTheWindowQuits) {
     pushQuit();
-    handle();
+    handleInput();
     EXPECT_EQ(world.game.state, Quit);
 }
 
@@ -305,7 +290,7 @@ TEST_F(GameplayInputTest, HoldingEqualsGrowsTheLevelsToTheEndScreen) {
     for (int i = 0; i < 50 && world.game.state == GamePlay; ++i) {
         sizes.emplace_back(level().rows, level().cols);
         level().coins[2][1] = 1;  // not emptied: "=" alone moves on
-        handle();
+        handleInput();
     }
     ASSERT_EQ(world.game.state, MenuExit) << "50 frames of \"=\" did not reach the end screen";
     std::vector<std::pair<int, int>> expected;
@@ -324,11 +309,11 @@ TEST_F(GameplayInputTest, AnEmptiedLastLevelSendsEveryReturnBackToTheEndScreen) 
     Level& last = world.useLevel(23, 26);
     input().levelRows = 23;
     input().levelCols = 26;
-    handle();  // no coins left
+    handleInput();  // no coins left
     EXPECT_EQ(world.game.state, MenuExit);
 
     world.game.state = GamePlay;  // space on the end screen
-    handle();
+    handleInput();
     EXPECT_EQ(world.game.state, MenuExit);
     EXPECT_EQ(input().levelRows, 25);
     EXPECT_EQ(input().levelCols, 28);
@@ -343,7 +328,7 @@ TEST_F(GameplayInputTest, ANewLevelStartsUprightWithItsCoinsAndKeepsTheCharacter
     character().x = 300;
     character().y = 200;
     character().velocityX = -300;
-    handle();
+    handleInput();
     EXPECT_EQ(level().rows, 13);
     EXPECT_EQ(level().cols, 16);
     EXPECT_FALSE(level().inverted);

@@ -1,21 +1,12 @@
 // A level played to its end the way a player does it, frame by frame.
-#include "TestWorld.h"
-#include "game/GameplayFrame.h"
+#include "PlayFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PlayedLevelTest : public testing::Test {
+class PlayedLevelTest : public PlayFixture {
 protected:
-    WorkingDirectory dir;
-    FakeClock clock;
-    TestWorld world;
-
-    void SetUp() override { world.startPlay(); }
-
-    Character& character() { return *world.character; }
-    void frame() { runGameplayFrame(&world.game); }
     // Runs frames until the figure stops falling; false if it never does.
     bool settle() {
         for (int i = 0; i < 400; ++i) {
@@ -26,12 +17,6 @@ protected:
             }
         }
         return false;
-    }
-    void press(SDLKey key) {
-        pushKey(key, true);
-        frame();
-        pushKey(key, false);
-        frame();
     }
 };
 
@@ -57,7 +42,7 @@ TEST_F(PlayedLevelTest, TheFigureTakesEveryCoinUpsideDownAndReachesTheNextLevel)
     EXPECT_EQ(first.lock()->coins.countSet(), 9);  // nothing is taken upright
 
     // Upside down the figure stands near the top and falls through the coins.
-    press(SDLK_SPACE);
+    tap(SDLK_SPACE);
     for (int i = 0; i < 20; ++i) {
         frame();
     }
@@ -66,12 +51,12 @@ TEST_F(PlayedLevelTest, TheFigureTakesEveryCoinUpsideDownAndReachesTheNextLevel)
     EXPECT_LT(left, 9);
 
     // Turned upright midway, every coin comes back.
-    press(SDLK_SPACE);
+    tap(SDLK_SPACE);
     EXPECT_FALSE(first.lock()->inverted);
     EXPECT_EQ(first.lock()->coins.countSet(), 9);
     ASSERT_TRUE(settle());
 
-    press(SDLK_SPACE);
+    tap(SDLK_SPACE);
     for (int i = 0; i < 400 && world.game.level == first.lock(); ++i) {
         frame();
     }

@@ -49,13 +49,11 @@ TEST(LevelRulesTest, TurnWorldPixelsIntoCellsByTruncatingDivision) {
 }
 
 TEST_F(LevelGridTest, AMissingPictureIsReportedInLoadingOrderAndTheLevelIsStillMade) {
-    dir.removePicture("coin.png");
+    dir.removePicture(assets::coinPicture.name);
     CapturedOutput output(true);
     Level level(12, 15);
 
-    EXPECT_EQ(output.merged(),
-              "Error: Image file < data//coin.png > could no open.\n"
-              "New Level created.\n");
+    EXPECT_EQ(output.merged(), pictureErrorLine(assets::coinPicture) + "New Level created.\n");
     EXPECT_EQ(level.coinImage, nullptr);
     EXPECT_NE(level.tileImage, nullptr);
     EXPECT_NE(level.borderImage, nullptr);

@@ -51,12 +51,12 @@ protected:
     std::optional<TestWorld> world;
 
     void SetUp() override {
-        dir.writePicture("tile.png", numberedSheet(16, 1, 0));
-        dir.writePicture("tile2.png", numberedSheet(8, 2, 120));
-        dir.writePicture("coin.png", gradient(50, 50, 230));
-        dir.writePicture("coin_rev.png", gradient(50, 50, 245));
-        dir.writePicture("map_info.png", gradient(190, 50, 250));
-        dir.writePicture("static_screen.png", Canvas(580, 80, {10, 20, 30, 255}));
+        dir.writePicture(assets::tileSheet.name, numberedSheet(16, 1, 0));
+        dir.writePicture(assets::borderSheet.name, numberedSheet(8, 2, 120));
+        dir.writePicture(assets::coinPicture.name, gradient(50, 50, 230));
+        dir.writePicture(assets::ghostCoinPicture.name, gradient(50, 50, 245));
+        dir.writePicture(assets::infoPicture.name, gradient(190, 50, 250));
+        dir.writePicture(assets::panelPicture.name, Canvas(580, 80, {10, 20, 30, 255}));
         world.emplace();
         world->showWholeWorld();
     }
@@ -247,7 +247,8 @@ TEST_F(RenderingTest, NoCoinsLeftKeepsTheLastCountOnThePanel) {
 }
 
 TEST_F(RenderingTest, MissingPicturesDrawNothingButTheRestIsStillDrawn) {
-    for (const char* name : {"tile2.png", "coin.png", "map_info.png"}) {
+    for (const char* name :
+         {assets::borderSheet.name, assets::coinPicture.name, assets::infoPicture.name}) {
         dir.removePicture(name);
     }
     Level& partial = useLevel(12, 15);

@@ -1,8 +1,6 @@
 // Which effects the game asks for, frame by frame, as a player plays. The
 // game here is muted: it asks all the same, and nothing else changes.
-#include "TestWorld.h"
-#include "game/GameplayFrame.h"
-#include "game/MenuFrame.h"
+#include "PlayFixture.h"
 #include "input/GameplayInput.h"
 #include "sound/Sound.h"
 
@@ -10,37 +8,9 @@
 
 namespace {
 
-class FrameSoundsTest : public testing::Test {
+class FrameSoundsTest : public PlayFixture {
 protected:
-    WorkingDirectory dir;
-    FakeClock clock;
-    TestWorld world;
-
-    void SetUp() override {
-        eraseMode = false;
-        world.startPlay();
-        world.level().coins[5][13] = world.level().coinsBackup[5][13] = 1;
-    }
-
     int asked(Effect effect) const { return world.objects.sound->timesAsked(effect); }
-    void frame() {
-        if (world.game.state == GamePlay) {
-            runGameplayFrame(&world.game);
-        } else {
-            runMenuFrame(&world.game);
-        }
-    }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            frame();
-        }
-    }
-    void tap(int symbol) {
-        pushKey(symbol, true);
-        frame();
-        pushKey(symbol, false);
-        frame();
-    }
 };
 
 }  // namespace

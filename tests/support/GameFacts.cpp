@@ -1,6 +1,6 @@
 #include "GameFacts.h"
 
-const std::vector<std::string>& pictureNames() {
+const std::vector<std::string>& expectedPictureNames() {
     static const std::vector<std::string> names = {
         "bg_menuMain.png", "bg_menuPause.png", "bg_menuExit.png", "static_screen.png", "tile.png",
         "tile2.png",       "coin.png",         "coin_rev.png",    "map_info.png",      "player.png",
@@ -8,7 +8,7 @@ const std::vector<std::string>& pictureNames() {
     return names;
 }
 
-const std::vector<std::string>& soundNames() {
+const std::vector<std::string>& expectedSoundNames() {
     static const std::vector<std::string> names = {
         "jump.wav", "build.wav",      "remove.wav",     "upside_down.wav", "upright.wav",
         "coin.wav", "next_level.wav", "end_screen.wav", "pause.wav",       "resume.wav",
@@ -23,3 +23,11 @@ const char* const startupLines =
     "Input created.\n"
     "Character created.\n"
     "New Level created.\n";
+
+std::string pictureErrorLine(const assets::Asset& picture) {
+    return std::string("Error: Image file < ") + picture.path + " > could no open.\n";
+}
+
+std::string soundErrorLine(const assets::Asset& sound) {
+    return std::string("Error: Sound file < ") + sound.path + " > could not be read.\n";
+}

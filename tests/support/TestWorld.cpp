@@ -1,9 +1,9 @@
 #include "TestWorld.h"
 
 #include "Png.h"
-#include "display/Clock.h"
 #include "game/MenuFrame.h"
 #include "level/Random.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +23,10 @@ WorkingDirectory::WorkingDirectory(const std::set<std::string>& leftOut) {
     path_ = mkdtemp(pattern.data());
     previous_ = fs::current_path().string();
     fs::create_directory(fs::path(path_) / "data");
-    for (const std::string& name : pictureNames()) {
-        if (leftOut.count(name) == 0) {
-            fs::copy_file(fs::path(KORVN_DATA_DIR) / name, fs::path(path_) / "data" / name);
+    for (const assets::Asset* picture : assets::pictures) {
+        if (leftOut.count(picture->name) == 0) {
+            fs::copy_file(fs::path(KORVN_DATA_DIR) / picture->name,
+                          fs::path(path_) / "data" / picture->name);
         }
     }
     fs::current_path(path_);

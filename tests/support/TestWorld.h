@@ -9,11 +9,11 @@
 #include "character/Character.h"
 #include "display/Display.h"
 #include "display/ImageCache.h"
-#include "game/Game.h"
 #include "game/GameObjects.h"
-#include "game/Input.h"
 #include "game/Timer.h"
+#include "input/Input.h"
 #include "level/Level.h"
+#include "shared/Game.h"
 
 #include <SDL.h>
 

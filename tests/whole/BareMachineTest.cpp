@@ -132,7 +132,7 @@ TEST_F(BareMachineTest, AsRootPlayShowsTheMenuThenTheReadmesInstallLineWorks) {
         GameSession game(inside("./play.sh"));
         ASSERT_TRUE(game.waitForWindow(downloadDeadline)) << game.out() << game.err();
         EXPECT_TRUE(game.waitForScreen(
-            [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
         game.close();
         EXPECT_EQ(game.waitForExit(), 0);
         expectNoAptErrorLine(game.out() + game.err());

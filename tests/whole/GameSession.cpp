@@ -82,16 +82,17 @@ GameSession::GameSession(const GameOptions& options) {
     fs::path data = fs::path(directory_) / "data";
     if (options.pictures) {
         fs::create_directory(data);
-        for (const std::string& name : pictureNames()) {
+        for (const assets::Asset* picture : assets::pictures) {
+            const std::string name = picture->name;
             bool ours = options.replaced.count(name) != 0 || options.files.count(name) != 0 ||
                         options.pipes.count(name) != 0;
             if (options.leftOut.count(name) == 0 && !ours) {
                 fs::copy_file(fs::path(KORVN_DATA_DIR) / name, data / name);
             }
         }
-        for (const std::string& name : soundNames()) {
-            if (options.leftOut.count(name) == 0) {
-                fs::copy_file(fs::path(KORVN_DATA_DIR) / name, data / name);
+        for (const assets::Asset& sound : assets::sounds) {
+            if (options.leftOut.count(sound.name) == 0) {
+                fs::copy_file(fs::path(KORVN_DATA_DIR) / sound.name, data / sound.name);
             }
         }
         for (const auto& [name, picture] : options.replaced) {
@@ -410,7 +411,7 @@ bool showsLevelAboveTheFigure(const Canvas& shot) {
 void expectMainMenuAndACleanClose(GameSession& game) {
     ASSERT_TRUE(game.waitForWindow());
     EXPECT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+        [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_EQ(game.err(), "");

@@ -13,10 +13,6 @@
 
 namespace {
 
-std::string errorLine(const std::string& name) {
-    return "Error: Image file < data//" + name + " > could no open.\n";
-}
-
 void appendBytes(png_structp png, png_bytep data, png_size_t length) {
     static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
 }
@@ -71,19 +67,20 @@ TEST(HostileFilesTest, PicturesLargerThanTheWorldAreRefusedBeforeDecoding) {
     long usual = 0;
     {
         GameSession normal;
-        usual = residentInPlay(
-            normal, [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); });
+        usual = residentInPlay(normal, [](const Canvas& shot) {
+            return showsPicture(shot, assets::mainMenuPicture.name);
+        });
         normal.close();
         EXPECT_EQ(normal.waitForExit(), 0);
     }
     GameOptions options;
     std::string huge = hugePng(16000, 16000);
-    options.files = {{"bg_menuMain.png", huge}, {"tile.png", huge}};
+    options.files = {{assets::mainMenuPicture.name, huge}, {assets::tileSheet.name, huge}};
     GameSession game(options);
     long inPlay = residentInPlay(game, showsClearColourAtTheMiddle);
     game.keyDown(XK_equal);
     EXPECT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));
+        [](const Canvas& shot) { return showsPicture(shot, assets::endScreenPicture.name); }));
     game.keyUp(XK_equal);
     long atTheEnd = game.residentKiB();
     game.close();
@@ -95,8 +92,8 @@ TEST(HostileFilesTest, PicturesLargerThanTheWorldAreRefusedBeforeDecoding) {
     EXPECT_LE(inPlay - usual, 32 * 1024);
     EXPECT_LE(atTheEnd - usual, 32 * 1024);
     std::string err = game.err();
-    EXPECT_EQ(countOf(err, errorLine("bg_menuMain.png")), 1u);
-    EXPECT_EQ(countOf(err, errorLine("tile.png")), 12u);  // once for every level
+    EXPECT_EQ(countOf(err, pictureErrorLine(assets::mainMenuPicture)), 1u);
+    EXPECT_EQ(countOf(err, pictureErrorLine(assets::tileSheet)), 12u);  // once for every level
 }
 
 TEST(HostileFilesTest, APictureThatCannotBeConvertedIsReported) {
@@ -105,23 +102,26 @@ TEST(HostileFilesTest, APictureThatCannotBeConvertedIsReported) {
     GameSession game(options);
     playWithoutPicturesAndClose(game);
     std::string err = game.err();
-    for (const std::string& name : pictureNames()) {
-        EXPECT_EQ(countOf(err, errorLine(name)),
-                  name == "bg_menuPause.png" || name == "bg_menuExit.png" ? 0u : 1u)
-            << name;
+    for (const assets::Asset* picture : assets::pictures) {
+        bool shown = picture != &assets::pauseMenuPicture && picture != &assets::endScreenPicture;
+        EXPECT_EQ(countOf(err, pictureErrorLine(*picture)), shown ? 1u : 0u) << picture->name;
     }
 }
 
 // Opening a named pipe waits for a writer that never comes.
 TEST(HostileFilesTest, NamedPipesInPlaceOfPicturesAreReportedAsUnreadable) {
     GameOptions options;
-    options.pipes = {"player.png", "bg_menuMain.png", "static_screen.png"};
+    const assets::Asset* piped[] = {&assets::figureSheet, &assets::mainMenuPicture,
+                                    &assets::panelPicture};
+    for (const assets::Asset* picture : piped) {
+        options.pipes.insert(picture->name);
+    }
     GameSession game(options);
     playWithoutPicturesAndClose(game);
     EXPECT_EQ(game.out(), startupLines);
     std::string err = game.err();
-    for (const std::string& name : options.pipes) {
-        EXPECT_EQ(countOf(err, errorLine(name)), 1u) << name;
+    for (const assets::Asset* picture : piped) {
+        EXPECT_EQ(countOf(err, pictureErrorLine(*picture)), 1u) << picture->name;
     }
     EXPECT_EQ(countOf(err, "\n"), 3u);
 }

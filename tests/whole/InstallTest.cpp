@@ -129,7 +129,7 @@ TEST_P(InstallTest, TheDesktopEntryStartsTheGameWhereItsPicturesAre) {
               (std::vector<std::string>{launcher, "--scale", "2"}));
     fs::path workingDirectory = unescapedString(valueOf(text, "Path"));
     EXPECT_EQ(workingDirectory, prefix / "share" / "korvn");
-    EXPECT_TRUE(fs::exists(workingDirectory / "data" / "bg_menuMain.png"));
+    EXPECT_TRUE(fs::exists(workingDirectory / "data" / assets::mainMenuPicture.name));
     EXPECT_EQ(valueOf(text, "Icon"), "korvn");
     EXPECT_TRUE(
         fs::exists(prefix / "share" / "icons" / "hicolor" / "64x64" / "apps" / "korvn.png"));

@@ -52,7 +52,7 @@ int leftWallEnd(const Canvas& shot) {
 // The window shows the mark, taken from the info picture, at its place on
 // the HUD panel.
 bool showsOnPanel(const Canvas& shot, const facts::Rect& place, const facts::Rect& mark) {
-    static const Canvas info = dataPicture("map_info.png");
+    static const Canvas info = dataPicture(assets::infoPicture.name);
     return sameRegion(shot, facts::panelPosition.x + place.x, facts::panelPosition.y + place.y,
                       info, mark.x, mark.y, mark.w, mark.h);
 }
@@ -73,7 +73,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.waitForWindow());
         ASSERT_TRUE(game.waitForScreen(
-            [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
         game.tap(XK_space);
         ASSERT_TRUE(settled());
     }
@@ -107,7 +107,7 @@ TEST_F(PlayTest, TheFigureFallsToTheFloorWithTheCameraOnIt) {
 
 TEST_F(PlayTest, TheHudPanelShowsItsMarksAtTheBottom) {
     Canvas shot = game.screenshot();
-    Canvas panel = dataPicture("static_screen.png");
+    Canvas panel = dataPicture(assets::panelPicture.name);
     const facts::Rect at = facts::panelPosition;
     for (int y = 0; y < facts::panelSource.h; ++y) {
         for (int x = 0; x < facts::panelSource.w; ++x) {
@@ -193,7 +193,7 @@ TEST_F(PlayTest, SpaceTurnsTheLevelUpsideDownAndBack) {
 TEST_F(PlayTest, EscapePausesAndSpaceGoesOn) {
     game.tap(XK_Escape);
     EXPECT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
+        [](const Canvas& shot) { return showsPicture(shot, assets::pauseMenuPicture.name); }));
     game.tap(XK_space);
     EXPECT_TRUE(game.waitForScreen(figureNearMiddle));
 }
@@ -231,7 +231,7 @@ TEST_F(PlayTest, APauseLeavesTheFigureOnItsPlatform) {
     for (int milliseconds : {400, 700, 1500}) {
         game.tap(XK_Escape);
         ASSERT_TRUE(game.waitForScreen(
-            [](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
+            [](const Canvas& shot) { return showsPicture(shot, assets::pauseMenuPicture.name); }));
         pauseFor(milliseconds);
         game.tap(XK_space);
         ASSERT_TRUE(settled());
@@ -249,7 +249,7 @@ TEST_F(PlayTest, AButtonLetGoInThePauseMenuEditsNothingAfterIt) {
         [&](const Canvas& shot) { return shot.at(built[0], built[1]) != levelBackground; }));
     game.tap(XK_Escape);
     ASSERT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuPause.png"); }));
+        [](const Canvas& shot) { return showsPicture(shot, assets::pauseMenuPicture.name); }));
     game.buttonUp(leftButton);
     game.moveMouse(later[0], later[1]);
     pauseFor(100);
@@ -261,7 +261,7 @@ TEST_F(PlayTest, AButtonLetGoInThePauseMenuEditsNothingAfterIt) {
 TEST_F(PlayTest, HoldingEqualsRunsThroughEveryLevelToTheEnd) {
     game.keyDown(XK_equal);
     EXPECT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));
+        [](const Canvas& shot) { return showsPicture(shot, assets::endScreenPicture.name); }));
     game.keyUp(XK_equal);
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);

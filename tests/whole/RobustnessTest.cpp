@@ -24,7 +24,8 @@ TEST(RobustnessTest, UnreadablePicturesAreReportedAndTheGamePlaysOn) {
     enum Kind { missing, empty, truncated, notPng };
     for (Kind kind : {missing, empty, truncated, notPng}) {
         GameOptions options;
-        for (const std::string& name : pictureNames()) {
+        for (const assets::Asset* picture : assets::pictures) {
+            const std::string name = picture->name;
             switch (kind) {
                 case missing:
                     options.leftOut.insert(name);
@@ -57,11 +58,13 @@ TEST(RobustnessTest, UnreadablePicturesAreReportedAndTheGamePlaysOn) {
         EXPECT_EQ(game.waitForExit(), 0) << kind;
         EXPECT_EQ(countOf(game.out(), "New Level created.\n"), 12u) << kind;
         std::string err = game.err();
-        for (const std::string& name : pictureNames()) {
-            bool ofALevel = name == "tile.png" || name == "tile2.png" || name == "coin.png" ||
-                            name == "coin_rev.png" || name == "map_info.png";
-            std::string line = "Error: Image file < data//" + name + " > could no open.\n";
-            EXPECT_EQ(countOf(err, line), ofALevel ? 12u : 1u) << name << ", kind " << kind;
+        for (const assets::Asset* picture : assets::pictures) {
+            bool ofALevel = picture == &assets::tileSheet || picture == &assets::borderSheet ||
+                            picture == &assets::coinPicture ||
+                            picture == &assets::ghostCoinPicture || picture == &assets::infoPicture;
+            std::string line = pictureErrorLine(*picture);
+            EXPECT_EQ(countOf(err, line), ofALevel ? 12u : 1u)
+                << picture->name << ", kind " << kind;
         }
         // No other line of the game's own; the libraries may add theirs
         // (libpng names what is wrong inside a cut-off file).
@@ -78,7 +81,7 @@ TEST(RobustnessTest, TheGameDoesNotGrowFromLevelToLevel) {
     GameSession game;
     ASSERT_TRUE(game.waitForWindow());
     ASSERT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+        [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
     game.tap(XK_space);
     ASSERT_TRUE(game.waitForScreen(showsLevelAboveTheFigure));
     pauseFor(1000);
@@ -86,7 +89,7 @@ TEST(RobustnessTest, TheGameDoesNotGrowFromLevelToLevel) {
 
     game.keyDown(XK_equal);
     ASSERT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuExit.png"); }));
+        [](const Canvas& shot) { return showsPicture(shot, assets::endScreenPicture.name); }));
     game.keyUp(XK_equal);
     pauseFor(1000);
     long last = game.residentKiB();

@@ -40,7 +40,7 @@ protected:
         game.emplace(options);
         ASSERT_TRUE(game->waitForWindow());
         ASSERT_TRUE(game->waitForScreen(
-            [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
         game->tap(XK_space);
         ASSERT_TRUE(settled());
     }
@@ -84,11 +84,13 @@ TEST_F(SoundTest, TurningTheLevelAndTakingACoinAreHeard) {
     EXPECT_EQ(game->err(), "");
 
     std::vector<int16_t> heard = readRawSamples(game->directory() + "/audio.raw");
-    for (const char* name : {"upside_down.wav", "upright.wav", "coin.wav"}) {
+    for (const char* name : {assets::soundOf(assets::Effect::upsideDown).name,
+                             assets::soundOf(assets::Effect::upright).name,
+                             assets::soundOf(assets::Effect::coin).name}) {
         EXPECT_GT(bestMatch(heard, effect(name)), 0.9) << name;
     }
     // A sound that was never played is not found.
-    EXPECT_LT(bestMatch(heard, effect("end_screen.wav")), 0.5);
+    EXPECT_LT(bestMatch(heard, effect(assets::soundOf(assets::Effect::endScreen).name)), 0.5);
 }
 
 TEST_F(SoundTest, MutedTheGamePlaysNoSound) {
@@ -101,10 +103,8 @@ TEST_F(SoundTest, MutedTheGamePlaysNoSound) {
     ASSERT_EQ(game->waitForExit(), 0);
     EXPECT_EQ(game->out(), startupLines);
     EXPECT_EQ(game->err(), "");
-    std::vector<int16_t> heard = readRawSamples(game->directory() + "/audio.raw");
-    for (const char* name : {"upside_down.wav", "upright.wav"}) {
-        EXPECT_LT(bestMatch(heard, effect(name)), 0.5) << name;
-    }
+    // Muted, the game never opens audio: SDL's disk driver, which writes out
+    // every stream it is given (as the test above hears), leaves no file.
     EXPECT_FALSE(fs::exists(game->directory() + "/audio.raw"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(SoundTest, WithoutAnAudioDeviceTheGamePlaysSilentlyAndSaysNothing) {
 
 TEST_F(SoundTest, AMissingSoundFileIsReportedOnceAndTheGamePlaysOn) {
     GameOptions options;
-    options.leftOut = {"upright.wav"};
+    options.leftOut = {assets::soundOf(assets::Effect::upright).name};
     ASSERT_NO_FATAL_FAILURE(startPlaying(options));
     for (int turn = 0; turn < 4; ++turn) {
         game->tap(XK_space);
@@ -131,7 +131,7 @@ TEST_F(SoundTest, AMissingSoundFileIsReportedOnceAndTheGamePlaysOn) {
     }
     game->close();
     ASSERT_EQ(game->waitForExit(), 0);
-    EXPECT_EQ(game->err(), "Error: Sound file < data//upright.wav > could not be read.\n");
+    EXPECT_EQ(game->err(), soundErrorLine(assets::soundOf(assets::Effect::upright)));
     std::vector<int16_t> heard = readRawSamples(game->directory() + "/audio.raw");
-    EXPECT_GT(bestMatch(heard, effect("upside_down.wav")), 0.9);
+    EXPECT_GT(bestMatch(heard, effect(assets::soundOf(assets::Effect::upsideDown).name)), 0.9);
 }

@@ -9,7 +9,7 @@
 namespace {
 
 bool showsMainMenu(const Canvas& shot) {
-    return showsPicture(shot, "bg_menuMain.png");
+    return showsPicture(shot, assets::mainMenuPicture.name);
 }
 
 // During play the middle of the window shows the level's background.
@@ -43,7 +43,7 @@ TEST(StartupTest, ShowsTheMainMenuAndEndsWithZeroWhenClosed) {
 
 TEST(StartupTest, LeavesTheClearColourAroundASmallerMenuPicture) {
     GameOptions options;
-    options.replaced.emplace("bg_menuMain.png", Canvas(300, 200, {200, 40, 160, 255}));
+    options.replaced.emplace(assets::mainMenuPicture.name, Canvas(300, 200, {200, 40, 160, 255}));
     GameSession game(options);
     ASSERT_TRUE(game.waitForWindow());
 
@@ -58,7 +58,7 @@ TEST(StartupTest, LeavesTheClearColourAroundASmallerMenuPicture) {
 
 TEST(StartupTest, AMissingMenuPictureIsReportedOnceAndTheGameGoesOn) {
     GameOptions options;
-    options.leftOut = {"bg_menuMain.png"};
+    options.leftOut = {assets::mainMenuPicture.name};
     GameSession game(options);
     ASSERT_TRUE(game.waitForWindow());
     EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
@@ -70,7 +70,7 @@ TEST(StartupTest, AMissingMenuPictureIsReportedOnceAndTheGameGoesOn) {
     game.close();
 
     EXPECT_EQ(game.waitForExit(), 0);
-    EXPECT_EQ(game.err(), "Error: Image file < data//bg_menuMain.png > could no open.\n");
+    EXPECT_EQ(game.err(), pictureErrorLine(assets::mainMenuPicture));
     EXPECT_EQ(game.out(), startupLines);
 }
 

@@ -70,7 +70,7 @@ GameOptions withArguments(std::vector<std::string> arguments, const std::string&
 }
 
 const Canvas& mainMenu() {
-    static const Canvas picture = dataPicture("bg_menuMain.png");
+    static const Canvas picture = dataPicture(assets::mainMenuPicture.name);
     return picture;
 }
 
@@ -125,7 +125,7 @@ TEST(WindowModeTest, ScaleTwoShowsEveryPixelAsATwoByTwoBlock) {
         [](const Canvas& shot) { return shot.at(600, 500) == levelBackground; }));
     Canvas shot = game.screenshot();
     EXPECT_TRUE(madeOfBlocks(shot, 2));
-    Canvas panel = dataPicture("static_screen.png");
+    Canvas panel = dataPicture(assets::panelPicture.name);
     EXPECT_TRUE(sameRegion(shrunk(shot, 2), 20, 515, panel, 10, 5, 100, 20));
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
@@ -180,7 +180,7 @@ TEST(WindowModeTest, F11GoesToFullScreenAndBackInTheMenuAndInPlay) {
     GameSession game(withArguments({}, "1920x1080x24"));
     ASSERT_TRUE(game.waitForWindow());
     ASSERT_TRUE(game.waitForScreen(
-        [](const Canvas& shot) { return showsPicture(shot, "bg_menuMain.png"); }));
+        [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
     auto fullScreenMenu = [](const Canvas& shot) {
         return showsScaled(shot, mainMenu(), 1, 660, 240) && surroundIsClear(shot, 660, 240, 600);
     };
@@ -189,7 +189,7 @@ TEST(WindowModeTest, F11GoesToFullScreenAndBackInTheMenuAndInPlay) {
     game.moveMouseOnScreen(960, 540);
     game.tap(XK_F11);
     EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
-        return shot.width == 600 && showsPicture(shot, "bg_menuMain.png");
+        return shot.width == 600 && showsPicture(shot, assets::mainMenuPicture.name);
     }));
 
     game.moveMouse(300, 300);
@@ -209,4 +209,54 @@ TEST(WindowModeTest, F11GoesToFullScreenAndBackInTheMenuAndInPlay) {
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_EQ(game.err(), "");
+}
+
+// A mode that cannot be opened, in the menu and in play: F11 keeps the
+// window when it can be opened again, and ends the game cleanly when it
+// cannot; either way one line says what failed.
+TEST(WindowModeTest, AFailedSwitchKeepsTheWindowOrEndsTheGameCleanly) {
+    struct Case {
+        const char* failure;
+        bool inPlay;
+        const char* line;
+    };
+    const std::string fullScreen = "Error: could not open the full screen of 800 x 700";
+    const Case cases[] = {
+        {"fullscreen", false,
+         ": no room for a full screen here; the game stays in the 600 x 600 window\n"},
+        {"fullscreen", true,
+         ": no room for a full screen here; the game stays in the 600 x 600 window\n"},
+        {"later-modes", false, ", nor the 600 x 600 window again: no room for a window here\n"},
+        {"later-modes", true, ", nor the 600 x 600 window again: no room for a window here\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.failure) + (c.inPlay ? " in play" : " in the menu");
+        GameOptions options;
+        options.environment = {{"LD_PRELOAD", VIDEO_FAILURE_SHIM}, {"VIDEO_FAILURE", c.failure}};
+        GameSession game(options);
+        ASSERT_TRUE(game.waitForWindow()) << name;
+        ASSERT_TRUE(game.waitForScreen([](const Canvas& shot) {
+            return showsPicture(shot, assets::mainMenuPicture.name);
+        })) << name;
+        if (c.inPlay) {
+            game.tap(XK_space);
+            ASSERT_TRUE(game.waitForScreen(showsLevelAboveTheFigure)) << name;
+        }
+        game.tap(XK_F11);
+        if (std::string(c.failure) == "later-modes") {
+            EXPECT_EQ(game.waitForExit(), 0) << name;
+        } else {
+            // Still playing in its window: space and back, then closed.
+            game.tap(c.inPlay ? XK_Escape : XK_space);
+            EXPECT_TRUE(game.waitForScreen([&c](const Canvas& shot) {
+                return shot.width == 600 &&
+                       (c.inPlay ? showsPicture(shot, assets::pauseMenuPicture.name)
+                                 : showsLevelAboveTheFigure(shot));
+            })) << name;
+            game.close();
+            EXPECT_EQ(game.waitForExit(), 0) << name;
+        }
+        EXPECT_EQ(game.err(), fullScreen + c.line) << name;
+        EXPECT_EQ(game.out(), startupLines) << name;
+    }
 }

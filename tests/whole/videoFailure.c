@@ -1,8 +1,10 @@
 /* Preloaded into the game by the tests to make SDL refuse one step of
  * its video work, as a machine without the resources would:
  * VIDEO_FAILURE=window refuses the window, VIDEO_FAILURE=world the
- * world surface (32 bits, masks left to SDL), VIDEO_FAILURE=conversion the conversion of
- * every loaded picture to the window's format. */
+ * world surface (32 bits, masks left to SDL), VIDEO_FAILURE=conversion the
+ * conversion of every loaded picture to the window's format,
+ * VIDEO_FAILURE=fullscreen every full screen, and VIDEO_FAILURE=later-modes
+ * every mode after the first. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
@@ -18,8 +20,14 @@ static int failing(const char* step) {
 }
 
 SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
-    if (failing("window")) {
+    static int calls = 0;
+    ++calls;
+    if (failing("window") || (failing("later-modes") && calls > 1)) {
         SDL_SetError("no room for a window here");
+        return NULL;
+    }
+    if (failing("fullscreen") && (flags & SDL_FULLSCREEN) != 0) {
+        SDL_SetError("no room for a full screen here");
         return NULL;
     }
     SDL_Surface* (*real)(int, int, int, Uint32);

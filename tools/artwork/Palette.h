@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Canvas.h"
-#include "game/Facts.h"
+#include "shared/Facts.h"
 
 namespace palette {
 

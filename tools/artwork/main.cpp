@@ -1,9 +1,10 @@
 // makeArtwork: paints the game's pictures from the sources in this folder.
 //
-//   makeArtwork SOURCES OUTPUT
+//   makeArtwork SOURCES OUTPUT ICON
 //
 // SOURCES holds the text art (font.txt, marks.txt, figure.txt); the pictures
-// are written into OUTPUT under the names the game loads them by.
+// are written into OUTPUT under the names the game loads them by, and the
+// desktop icon to the file ICON.
 #include "Coins.h"
 #include "Figure.h"
 #include "Font.h"
@@ -12,6 +13,7 @@
 #include "Png.h"
 #include "TextArt.h"
 #include "Tiles.h"
+#include "shared/Assets.h"
 
 #include <iostream>
 #include <string>
@@ -34,8 +36,8 @@ bool readAll(const std::string& sources, TextArt& font, TextArt& marks, TextArt&
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::cerr << "usage: makeArtwork SOURCES OUTPUT\n";
+    if (argc != 4) {
+        std::cerr << "usage: makeArtwork SOURCES OUTPUT ICON\n";
         return 2;
     }
     const std::string output = argv[2];
@@ -51,22 +53,22 @@ int main(int argc, char* argv[]) {
     const Canvas player = makePlayerSheet(faces);
     const MenuPictures menuPictures = {player, coin, ghostCoin};
 
-    const std::pair<const char*, Canvas> pictures[] = {
-        {"bg_menuMain.png", makeMainMenu(font, menuPictures)},
-        {"bg_menuPause.png", makePauseMenu(font, menuPictures)},
-        {"bg_menuExit.png", makeExitMenu(font, menuPictures)},
-        {"static_screen.png", makePanel(font, coin)},
-        {"map_info.png", makeInfo(font, marks)},
-        {"tile.png", makeTileSheet()},
-        {"tile2.png", makeBorderSheet()},
-        {"coin.png", coin},
-        {"coin_rev.png", ghostCoin},
-        {"player.png", player},
-        {"icon.png", makeIcon(faces)},
+    const std::pair<std::string, Canvas> pictures[] = {
+        {output + "/" + assets::mainMenuPicture.name, makeMainMenu(font, menuPictures)},
+        {output + "/" + assets::pauseMenuPicture.name, makePauseMenu(font, menuPictures)},
+        {output + "/" + assets::endScreenPicture.name, makeExitMenu(font, menuPictures)},
+        {output + "/" + assets::panelPicture.name, makePanel(font, coin)},
+        {output + "/" + assets::infoPicture.name, makeInfo(font, marks)},
+        {output + "/" + assets::tileSheet.name, makeTileSheet()},
+        {output + "/" + assets::borderSheet.name, makeBorderSheet()},
+        {output + "/" + assets::coinPicture.name, coin},
+        {output + "/" + assets::ghostCoinPicture.name, ghostCoin},
+        {output + "/" + assets::figureSheet.name, player},
+        {argv[3], makeIcon(faces)},
     };
-    for (const auto& [name, canvas] : pictures) {
-        if (!writePng(output + "/" + name, canvas)) {
-            std::cerr << "makeArtwork: cannot write " << output << "/" << name << "\n";
+    for (const auto& [path, canvas] : pictures) {
+        if (!writePng(path, canvas)) {
+            std::cerr << "makeArtwork: cannot write " << path << "\n";
             return 1;
         }
     }

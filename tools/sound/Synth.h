@@ -2,11 +2,13 @@
 // pitch slides and linear envelopes, one after another.
 #pragma once
 
+#include "shared/Assets.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-constexpr int sampleRate = 22050;
+using assets::sampleRate;
 
 struct Note {
     enum class Wave { square, triangle, sine, noise, rest };

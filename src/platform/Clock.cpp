@@ -1,4 +1,4 @@
-#include "display/Clock.h"
+#include "platform/Clock.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 // What every frame shares: the game's objects and the current state.
 #pragma once
 
-#include "game/GameState.h"
+#include "shared/GameState.h"
 
 #include <memory>
 
@@ -25,7 +25,3 @@ struct Game {
     GameState state = MenuMain;
     Sound* sound = nullptr;  // beyond the game's first design: sound follows the play
 };
-
-// F11, in every state: between the window and full screen. Without either
-// the game cannot go on, and quits.
-void switchFullscreen(Game* game);

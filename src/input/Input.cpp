@@ -1,4 +1,4 @@
-#include "game/Input.h"
+#include "input/Input.h"
 
 #include <algorithm>
 #include <cstring>

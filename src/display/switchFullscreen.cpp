@@ -1,6 +1,7 @@
-#include "game/Game.h"
+#include "display/switchFullscreen.h"
 
 #include "display/Display.h"
+#include "shared/Game.h"
 
 void switchFullscreen(Game* game) {
     if (!game->display->toggleFullscreen()) {

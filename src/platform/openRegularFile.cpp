@@ -1,4 +1,4 @@
-#include "display/openRegularFile.h"
+#include "platform/openRegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,0 +1,27 @@
+#include "game/StateMachine.h"
+
+#include "game/GameplayFrame.h"
+#include "game/MenuFrame.h"
+#include "shared/Game.h"
+
+void runFrame(Game* game) {
+    switch (game->state) {
+        case MenuMain:
+        case MenuPause:
+        case MenuExit:
+            runMenuFrame(game);
+            break;
+        case GamePlay:
+            runGameplayFrame(game);
+            break;
+        case Quit:
+            break;
+    }
+}
+
+int runStateMachine(Game* game) {
+    while (game->state != Quit) {
+        runFrame(game);
+    }
+    return 0;
+}

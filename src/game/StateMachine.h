@@ -1,0 +1,12 @@
+// The main loop's one switch on the state: a menu frame in the three menus,
+// a gameplay frame in play. The game's main, the tests and the benchmark
+// all run frames through it.
+#pragma once
+
+struct Game;
+
+// One frame of the current state; nothing in Quit.
+void runFrame(Game* game);
+
+// Frames until the state is Quit; then 0.
+int runStateMachine(Game* game);
