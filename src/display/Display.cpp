@@ -42,11 +42,12 @@ Display::Display(const WindowMode& windowMode) : mode(windowMode) {
         reportFailure("open " + screenName(mode, placementOf(mode)), SDL_GetError());
         return;
     }
-    world.reset(SDL_CreateRGBSurface(SDL_HWSURFACE, camera.w, camera.h, 32, 0, 0, 0, 0));
-    if (world == nullptr) {
+    ownWorld.reset(SDL_CreateRGBSurface(SDL_HWSURFACE, camera.w, camera.h, 32, 0, 0, 0, 0));
+    if (ownWorld == nullptr) {
         reportFailure("create the 600 x 600 world surface", SDL_GetError());
         return;
     }
+    chooseWorld();
     overlay = loadImage(assets::panelPicture.path);
     SDL_WM_SetCaption("k o r v ' n", nullptr);
     std::cout << "Display Created." << std::endl;
@@ -58,7 +59,7 @@ Uint32 Display::clearColour(const SDL_PixelFormat* format) const {
 }
 
 void Display::clear() {
-    SDL_Surface* surface = world.get();
+    SDL_Surface* surface = world;
     SDL_SetClipRect(surface, nullptr);
     SDL_FillRect(surface, nullptr, clearColour(surface->format));
     // Where the camera looks past the world's edge, the clear colour stays.
@@ -93,14 +94,14 @@ void Display::drawOnWorld(SDL_Surface* picture, const SDL_Rect* source, int worl
     int h = source != nullptr ? source->h : picture->h;
     SDL_Rect at;
     if (onWorldSurface(worldX, worldY, w, h, at)) {
-        SDL_UpperBlit(picture, const_cast<SDL_Rect*>(source), world.get(), &at);
+        SDL_UpperBlit(picture, const_cast<SDL_Rect*>(source), world, &at);
     }
 }
 
 void Display::fillOnWorld(const SDL_Rect& worldRect, facts::Colour colour) {
     SDL_Rect at;
     if (onWorldSurface(worldRect.x, worldRect.y, worldRect.w, worldRect.h, at)) {
-        SDL_FillRect(world.get(), &at, SDL_MapRGB(world->format, colour.r, colour.g, colour.b));
+        SDL_FillRect(world, &at, SDL_MapRGB(world->format, colour.r, colour.g, colour.b));
     }
 }
 
@@ -113,11 +114,26 @@ bool Display::openScreen(const WindowMode& windowMode) {
     Uint32 flags = SDL_HWSURFACE | SDL_DOUBLEBUF | (windowMode.fullscreen ? SDL_FULLSCREEN : 0);
     screen = SDL_SetVideoMode(next.screenWidth, next.screenHeight, 0, flags);
     if (screen == nullptr) {
+        world = ownWorld.get();  // never the screen that is gone
         return false;
     }
     mode = windowMode;
     placement = next;
+    chooseWorld();
     return true;
+}
+
+void Display::chooseWorld() {
+    world = ownWorld.get();
+    if (ownWorld == nullptr || placement.scale != 1 || !placement.coversScreen()) {
+        return;
+    }
+    const SDL_PixelFormat* a = ownWorld->format;
+    const SDL_PixelFormat* b = screen->format;
+    if (a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+        a->Bmask == b->Bmask && screen->w == ownWorld->w && screen->h == ownWorld->h) {
+        world = screen;
+    }
 }
 
 // One line says what failed: the mode asked for, and the one the game had
@@ -169,9 +185,9 @@ void Display::copyCameraToScreen() {
         return;
     }
     fillSurround();
-    if (placement.scale == 1) {
+    if (placement.scale == 1 && !drawsOnScreen()) {
         SDL_Rect at = {placement.picture.x, placement.picture.y, 0, 0};
-        SDL_UpperBlit(world.get(), nullptr, screen, &at);
+        SDL_UpperBlit(world, nullptr, screen, &at);
     }
 }
 
@@ -179,17 +195,17 @@ void Display::layPanel() {
     if (screen == nullptr) {
         return;
     }
+    // The panel lies over the window, not the world: nothing of it is cut
+    // where the camera looks past the world's edge.
+    SDL_SetClipRect(world, nullptr);
     if (placement.scale == 1) {
         SDL_Rect at = {static_cast<Sint16>(placement.picture.x + overlayPosition.x),
                        static_cast<Sint16>(placement.picture.y + overlayPosition.y), 0, 0};
         SDL_UpperBlit(overlay.get(), &overlaySource, screen, &at);
         return;
     }
-    // The panel lies over the window, not the world: nothing of it is cut
-    // where the camera looks past the world's edge.
-    SDL_SetClipRect(world.get(), nullptr);
     SDL_Rect at = overlayPosition;
-    SDL_UpperBlit(overlay.get(), &overlaySource, world.get(), &at);
+    SDL_UpperBlit(overlay.get(), &overlaySource, world, &at);
 }
 
 // The picture in the screen's own pixel format: the world itself on the
@@ -199,14 +215,14 @@ SDL_Surface* Display::pictureInScreenFormat() {
     const SDL_PixelFormat* b = screen->format;
     if (a->BitsPerPixel == b->BitsPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
         a->Bmask == b->Bmask) {
-        return world.get();
+        return world;
     }
     if (converted == nullptr || converted->format->BitsPerPixel != b->BitsPerPixel) {
         converted.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, world->w, world->h, b->BitsPerPixel,
                                              b->Rmask, b->Gmask, b->Bmask, 0));
     }
-    SDL_SetClipRect(world.get(), nullptr);
-    SDL_UpperBlit(world.get(), nullptr, converted.get(), nullptr);
+    SDL_SetClipRect(world, nullptr);
+    SDL_UpperBlit(world, nullptr, converted.get(), nullptr);
     return converted.get();
 }
 

@@ -13,8 +13,10 @@
 struct Display {
     // The part of the world that the camera shows: the surface's top-left
     // pixel is world pixel (camera.x, camera.y). Every frame draws only
-    // what the window will show.
-    Picture world;
+    // what the window will show. It is the window's own surface where the
+    // picture fills the window at scale 1 in the same pixel format, else a
+    // surface of the display's own that is copied to the window.
+    SDL_Surface* world = nullptr;
     SDL_Surface* screen = nullptr;  // owned by SDL
     Picture overlay;
     SDL_Rect camera = {0, 0, facts::windowSize, facts::windowSize};
@@ -71,8 +73,12 @@ private:
     Placement placementOf(const WindowMode& windowMode) const;
     // On success, the mode and placement are those of the new screen.
     bool openScreen(const WindowMode& windowMode);
+    // Draws straight onto the window where it can; onto ownWorld otherwise.
+    void chooseWorld();
+    bool drawsOnScreen() const { return world == screen; }
     void fillSurround();
     SDL_Surface* pictureInScreenFormat();
 
+    Picture ownWorld;
     Picture converted;  // the picture for a screen of another pixel format
 };

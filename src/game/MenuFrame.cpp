@@ -48,7 +48,7 @@ void runMenuFrame(Game* game) {
     // reaches the figure: the first frame of play moves it by one frame.
     timer.lastTicks = timer.frameStart;
     GameState before = game->state;
-    if (SDL_PollEvent(&game->input->event) != 0) {
+    if (pollEvent(&game->input->event) != 0) {
         applyMenuEvent(game, game->input->event);
     }
     FrameSounds::afterMenu(*game, before);

@@ -20,6 +20,7 @@ void Timer::startFrame() {
 
 void Timer::pace() const {
     if (tickDifference(currentTicks(), frameStart) >= frameMilliseconds) {
+        yieldToSystem();
         return;
     }
     // The clock may have moved on since the first reading.

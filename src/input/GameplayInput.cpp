@@ -167,7 +167,7 @@ void moveToNextLevel(Input* input, Game* game) {
 }  // namespace
 
 void handleGameplayInput(Input* input, Game* game) {
-    if (SDL_PollEvent(&input->event) != 0) {
+    if (pollEvent(&input->event) != 0) {
         applyEvent(input, game);
     }
     if (input->keyHeld(SDLK_w)) {

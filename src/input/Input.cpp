@@ -7,7 +7,7 @@
 namespace {
 
 bool inKeyTable(int symbol) {
-    return symbol >= 0 && symbol < SDLK_LAST;
+    return symbol >= 0 && symbol < keyTableSize;
 }
 
 }  // namespace
@@ -15,20 +15,6 @@ bool inKeyTable(int symbol) {
 Input::Input() : event() {
     ignoreUnreadEvents();
     std::cout << "Input created.\n";
-}
-
-// The game reads only the close request, keys and buttons; the pointer is
-// read with SDL_GetMouseState. Every other event would still take a frame's
-// one poll, and a moving mouse sends hundreds a second into a queue of 128,
-// delaying and then dropping the keys behind them. SDL drops these instead.
-void Input::ignoreUnreadEvents() {
-    for (int type = SDL_NOEVENT + 1; type < SDL_NUMEVENTS; ++type) {
-        bool read = type == SDL_QUIT || type == SDL_KEYDOWN || type == SDL_KEYUP ||
-                    type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP;
-        if (!read) {
-            SDL_EventState(static_cast<Uint8>(type), SDL_IGNORE);
-        }
-    }
 }
 
 int Input::symbolOf(const SDL_Event& keyEvent) {

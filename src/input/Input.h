@@ -1,13 +1,15 @@
 // The polled event, the held keys, the mouse and the size of the current level.
 #pragma once
 
+#include "platform/Events.h"
+
 #include <SDL.h>
 
 #include <cstdint>
 
 struct Input {
     SDL_Event event;
-    uint8_t keys[SDLK_LAST] = {};  // 1 while the key is held, by SDL key symbol
+    uint8_t keys[keyTableSize] = {};  // 1 while the key is held, by SDL key symbol
     bool mouseHeld = false;
     int32_t mouseX = 0;
     int32_t mouseY = 0;
@@ -29,7 +31,4 @@ struct Input {
     void setKey(int symbol, bool held);
     bool keyHeld(int symbol) const;
     void releaseAllKeys();
-
-private:
-    static void ignoreUnreadEvents();
 };

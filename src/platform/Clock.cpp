@@ -2,12 +2,30 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// A page that cannot be seen plays on, but only a few frames a second.
+constexpr uint32_t hiddenFrameMilliseconds = 250;
+
+uint32_t sleepOfAPageUnseen(uint32_t milliseconds) {
+    bool hidden = emscripten_run_script_int("document.hidden ? 1 : 0") != 0;
+    return hidden && milliseconds < hiddenFrameMilliseconds ? hiddenFrameMilliseconds
+                                                            : milliseconds;
+}
+#endif
 
 uint32_t sdlTicks() {
     return SDL_GetTicks();
 }
 void sdlDelay(uint32_t milliseconds) {
+#ifdef __EMSCRIPTEN__
+    milliseconds = sleepOfAPageUnseen(milliseconds);
+#endif
     SDL_Delay(milliseconds);
 }
 
@@ -22,6 +40,12 @@ int32_t currentTicks() {
 
 void sleepFor(int32_t milliseconds) {
     sleeper(static_cast<uint32_t>(milliseconds));
+}
+
+void yieldToSystem() {
+#ifdef __EMSCRIPTEN__
+    emscripten_sleep(sleepOfAPageUnseen(0));
+#endif
 }
 
 int32_t tickDifference(int32_t later, int32_t earlier) {

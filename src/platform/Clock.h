@@ -10,6 +10,9 @@ using Sleeper = void (*)(uint32_t milliseconds);
 // Milliseconds since SDL started counting, read anew on every call.
 int32_t currentTicks();
 void sleepFor(int32_t milliseconds);
+// Lets the system have its turn after a frame that did not sleep: in a
+// browser the page draws and takes input only while the game waits.
+void yieldToSystem();
 
 // later - earlier as a signed 32-bit difference that stays defined when the
 // tick count wraps.

@@ -3,9 +3,19 @@
 // is gone.
 #pragma once
 
+#include <SDL.h>
+
 struct Platform {
     Platform();
     ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 };
+
+// Hands the pages of freed memory back to the system where it can.
+void releaseFreedMemory();
+
+// Blending a pixel that hides what is under it gives the pixel itself, so a
+// picture without see-through pixels is drawn by copying instead: the same
+// result, far faster. (A browser composites every picture itself.)
+void copyWhereOpaque(SDL_Surface* picture);

@@ -6,6 +6,14 @@
 #include <cstdio>
 #include <iostream>
 
+#ifdef __EMSCRIPTEN__
+
+// A browser has no audio library of its own to write to standard error.
+QuietStandardError::QuietStandardError() {}
+QuietStandardError::~QuietStandardError() {}
+
+#else
+
 QuietStandardError::QuietStandardError() {
     std::fflush(stderr);
     std::cerr.flush();
@@ -26,3 +34,5 @@ QuietStandardError::~QuietStandardError() {
         close(saved_);
     }
 }
+
+#endif

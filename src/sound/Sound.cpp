@@ -1,7 +1,7 @@
 #include "sound/Sound.h"
 
+#include "platform/Files.h"
 #include "platform/QuietStandardError.h"
-#include "platform/openRegularFile.h"
 
 #include <iostream>
 
@@ -46,8 +46,7 @@ bool Sound::openQuietly() {
 void Sound::loadEffects() {
     for (size_t i = 0; i < effectCount; ++i) {
         const char* path = assets::sounds[i].path;
-        SDL_RWops* file = openRegularFile(path);
-        chunks[i] = file != nullptr ? Mix_LoadWAV_RW(file, 1) : nullptr;
+        chunks[i] = readWav(path);
         if (chunks[i] == nullptr) {
             std::cerr << "Error: Sound file < " << path << " > could not be read." << std::endl;
         }

@@ -44,7 +44,7 @@ protected:
     }
     // The sheet cell drawn at the character's place, as (column, row).
     std::pair<int, int> cellDrawn() {
-        Rgba colour = pixelAt(world->display->world.get(), static_cast<int>(character().x) + 20,
+        Rgba colour = pixelAt(world->display->world, static_cast<int>(character().x) + 20,
                               static_cast<int>(character().y) + 20);
         return {(colour.r - 10) / 40, (colour.g - 10) / 60};
     }
@@ -264,7 +264,7 @@ TEST_F(CharacterTest, DrawsTheCellOfItsFacingAndMotion) {
 TEST_F(CharacterTest, IsDrawnAtItsPositionTruncated) {
     at(100.7f, 99.2f);
     draw();
-    SDL_Surface* surface = world->display->world.get();
+    SDL_Surface* surface = world->display->world;
     EXPECT_EQ(pixelAt(surface, 99, 99), clearColour);
     EXPECT_NE(pixelAt(surface, 100, 99), clearColour);
     EXPECT_NE(pixelAt(surface, 144, 143), clearColour);
@@ -293,5 +293,5 @@ TEST_F(CharacterTest, WithoutItsPictureTheCharacterIsNotDrawn) {
     world->display->clear();
     invisible.draw();
     EXPECT_EQ(invisible.sprite, nullptr);
-    EXPECT_EQ(pixelAt(world->display->world.get(), 120, 120), clearColour);
+    EXPECT_EQ(pixelAt(world->display->world, 120, 120), clearColour);
 }

@@ -16,7 +16,7 @@ protected:
     // Where the figure's darkest pixels, its pupils, lie across its box in
     // the last frame drawn: below 0 left of the middle, above 0 right of it.
     double pupilsFromTheMiddle() {
-        SDL_Surface* surface = display().world.get();
+        SDL_Surface* surface = display().world;
         int left = static_cast<int>(character().x) - display().camera.x;
         int top = static_cast<int>(character().y) - display().camera.y;
         int size = character().width;

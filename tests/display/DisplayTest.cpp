@@ -89,12 +89,12 @@ TEST_F(DisplayTest, ClearFillsTheWorldWithTheClearColourWhateverWasDrawn) {
     WorkingDirectory dir;
     CapturedOutput quiet;
     Display display;
-    SDL_FillRect(display.world.get(), nullptr, SDL_MapRGB(display.world->format, 255, 0, 0));
+    SDL_FillRect(display.world, nullptr, SDL_MapRGB(display.world->format, 255, 0, 0));
 
     display.clear();
 
-    EXPECT_EQ(pixelAt(display.world.get(), 599, 599), clearColour);
-    EXPECT_TRUE(everyPixelIs(display.world.get(), mapped(display.world.get(), facts::clearColour)));
+    EXPECT_EQ(pixelAt(display.world, 599, 599), clearColour);
+    EXPECT_TRUE(everyPixelIs(display.world, mapped(display.world, facts::clearColour)));
 }
 
 // The world surface holds what the camera sees; nothing is drawn outside
@@ -111,7 +111,7 @@ TEST_F(DisplayTest, DrawingLandsWhereTheCameraSeesItAndStaysInsideTheWorld) {
     display.camera.y = -250;
     display.clear();
     display.drawOnWorld(block.get(), nullptr, 1950, -50);  // over the world's corner
-    SDL_Surface* world = display.world.get();
+    SDL_Surface* world = display.world;
     EXPECT_EQ(pixelAt(world, 250, 250), drawn);        // world (1950, 0)
     EXPECT_EQ(pixelAt(world, 299, 299), drawn);        // world (1999, 49)
     EXPECT_EQ(pixelAt(world, 300, 250), clearColour);  // world (2000, 0): outside

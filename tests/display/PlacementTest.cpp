@@ -106,7 +106,7 @@ protected:
     // it on the world surface first.
     Picture pictureShown(bool play) {
         Display& display = *world->display;
-        Picture picture(SDL_ConvertSurface(display.world.get(), display.world->format, 0));
+        Picture picture(SDL_ConvertSurface(display.world, display.world->format, 0));
         SDL_SetClipRect(picture.get(), nullptr);
         if (play && display.placement.scale == 1) {
             SDL_Rect at = display.overlayPosition;

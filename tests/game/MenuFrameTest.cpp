@@ -17,7 +17,7 @@ protected:
     FakeClock clock;
     TestWorld world;
 
-    SDL_Surface* worldSurface() { return world.display->world.get(); }
+    SDL_Surface* worldSurface() { return world.display->world; }
 };
 
 }  // namespace

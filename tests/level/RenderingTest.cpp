@@ -63,7 +63,7 @@ protected:
 
     Level& level() { return world->level(); }
     Level& useLevel(int rows, int cols) { return world->useLevel(rows, cols); }
-    SDL_Surface* worldSurface() { return world->display->world.get(); }
+    SDL_Surface* worldSurface() { return world->display->world; }
     SDL_Surface* overlay() { return world->display->overlay.get(); }
 
     void draw() {

@@ -155,6 +155,7 @@ TestWorld::TestWorld(const WindowMode& mode) : objects(mode) {
 }
 
 TestWorld::~TestWorld() {
+    wholeWorld.reset();
     game.level.reset();
     imageCache.reset();
     character.reset();
@@ -182,13 +183,16 @@ void TestWorld::startPlay() {
 }
 
 void TestWorld::showWholeWorld() {
-    display->world = surfaceOf(facts::worldSize, facts::worldSize);
+    if (wholeWorld == nullptr) {
+        wholeWorld = surfaceOf(facts::worldSize, facts::worldSize);
+    }
+    display->world = wholeWorld.get();
     display->camera = {0, 0, facts::worldSize, facts::worldSize};
 }
 
 Picture TestWorld::windowFromWholeWorld(bool play) {
     SDL_Rect camera = display->camera;
-    Picture view = std::move(display->world);
+    SDL_Surface* view = display->world;
     showWholeWorld();
     display->clear();
     drawMenuBackground(&game);
@@ -198,12 +202,12 @@ Picture TestWorld::windowFromWholeWorld(bool play) {
     }
     Picture window = surfaceOf(600, 600);
     SDL_FillRect(window.get(), nullptr, mapped(window.get(), facts::clearColour));
-    SDL_UpperBlit(display->world.get(), &camera, window.get(), nullptr);
+    SDL_UpperBlit(display->world, &camera, window.get(), nullptr);
     if (play) {
         SDL_UpperBlit(display->overlay.get(), &display->overlaySource, window.get(),
                       &display->overlayPosition);
     }
-    display->world = std::move(view);
+    display->world = view;
     display->camera = camera;
     return window;
 }

@@ -130,6 +130,9 @@ struct TestWorld {
     // picture of the state and, for a frame of play, the level, the figure
     // and the HUD panel. Then puts the view and the camera back.
     Picture windowFromWholeWorld(bool play);
+
+private:
+    Picture wholeWorld;
 };
 
 // One of the game's colours as a pixel value of the surface.

@@ -1,0 +1,16 @@
+// The events the game reads, one at a time: the close request, keys and
+// mouse buttons. Every other kind (a moving mouse sends hundreds a second)
+// never reaches it, so it can neither delay nor crowd out a key.
+#pragma once
+
+#include <SDL.h>
+
+// The key symbols of SDL 1.2, by which the game keeps its held keys.
+constexpr int keyTableSize = 323;
+
+// Tells SDL to drop the kinds of event the game never reads.
+void ignoreUnreadEvents();
+
+// Takes one waiting event of the kinds the game reads into event; 0 when
+// none is waiting.
+int pollEvent(SDL_Event* event);
