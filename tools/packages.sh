@@ -82,8 +82,11 @@ GAME_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev libsd
 # The Debian package: dpkg-buildflags and dpkg-shlibdeps, and file, with
 # which cpack finds the binaries to work out their libraries.
 PACKAGE_PACKAGES=(dpkg-dev file)
-# The tests, the artwork tool they repaint data/ with, and the checkers of
-# the desktop entry and the Debian package.
-TEST_PACKAGES=(libgtest-dev libgmock-dev libpng-dev xvfb xauth libx11-dev libxtst-dev
-    desktop-file-utils lintian appstream "${PACKAGE_PACKAGES[@]}")
 BENCH_PACKAGES=(libbenchmark-dev)
+# The web page: Emscripten (whose emcc needs acorn), and Python to serve it.
+WEB_PACKAGES=(emscripten node-acorn python3)
+# The tests, the artwork tool they repaint data/ with, the checkers of the
+# desktop entry and the Debian package, and a browser for the web page.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libpng-dev xvfb xauth libx11-dev libxtst-dev
+    desktop-file-utils lintian appstream "${PACKAGE_PACKAGES[@]}"
+    "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium)
