@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite twice: once as released,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer. Arguments go
-# to ctest (./test.sh -L unit); without any, all but the bare-machine tests
-# run.
+# with the web page, and once under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Arguments go to ctest (./test.sh -L unit);
+# without any, all but the bare-machine tests run.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
@@ -11,7 +11,7 @@ ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs="$(nproc)"
 started=$SECONDS
 
-run_suite() {
+build_suite() {
     local name=$1
     local dir=$2
     shift 2
@@ -24,6 +24,11 @@ run_suite() {
     echo "== $name: building"
     cmake --build "$dir" -j "$jobs" |
         { grep --line-buffered -v -e 'Built target' -e 'Consolidate compiler generated' || true; }
+}
+
+run_tests() {
+    local name=$1
+    local dir=$2
     echo "== $name: running the tests"
     local status=0
     # Most whole-program tests wait on the game, so twice as many run as
@@ -38,8 +43,16 @@ run_suite() {
 # when asked for (./test.sh -L bare).
 ctest_arguments=("$@")
 [ $# -gt 0 ] || ctest_arguments=(-LE bare)
-run_suite "release build" build -DCMAKE_BUILD_TYPE=Release
+
+build_suite "release build" build -DCMAKE_BUILD_TYPE=Release
+# The web test builds the page itself; built here, beside nothing else,
+# that takes half the time it takes among the running tests.
+echo "== release build: the web page"
+KORVN_WEB_BUILD_DIR=build/web ./web.sh
+run_tests "release build" build
+
 # Line tables are all the sanitizers' reports need, and build faster.
-run_suite "sanitizer build" build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVN_SANITIZE=ON \
+build_suite "sanitizer build" build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVN_SANITIZE=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1"
+run_tests "sanitizer build" build-sanitize
 echo "All tests passed, in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s."

@@ -1,0 +1,448 @@
+#!/usr/bin/python3
+"""The web page in a real browser: built with ./web.sh, served on 127.0.0.1
+and played in headless Chromium with real keys and clicks, the canvas read
+back pixel for pixel.
+
+    webTest.py SOURCE_DIR BUILD_DIR
+
+The game's facts (sizes, the panel's places, colours) and its file names
+are read from src/shared, so that this test repeats none of them.
+"""
+
+import base64
+import functools
+import http.server
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+SOURCE, BUILD = sys.argv[1], sys.argv[2]
+DEADLINE = 60.0  # seconds; generous for a busy machine
+
+
+# ---------------------------------------------------------------------------
+# The game's facts and files, as src/shared states them
+
+
+def shared(name):
+    with open(os.path.join(SOURCE, "src", "shared", name)) as header:
+        return header.read()
+
+
+def fact_rect(name):
+    found = re.search(r"constexpr Rect %s = \{(-?\d+), (-?\d+), (\d+), (\d+)\};" % name,
+                      shared("Facts.h"))
+    return tuple(int(value) for value in found.groups())
+
+
+def fact_number(name):
+    return int(re.search(r"constexpr int32_t %s = (\d+);" % name, shared("Facts.h")).group(1))
+
+
+def fact_colour(name):
+    found = re.search(r"constexpr Colour %s = \{(\d+), (\d+), (\d+)\};" % name,
+                      shared("Facts.h"))
+    return tuple(int(value) for value in found.groups()) + (255,)
+
+
+def asset(name):
+    return re.search(r'constexpr Asset %s\{"([^"]+)"\};' % name, shared("Assets.h")).group(1)
+
+
+TILE = fact_number("tileSize")
+FIGURE = fact_number("figureSize")
+WINDOW = fact_number("windowSize")
+FIRST_COLS = fact_number("firstCols")
+LEVEL_BACKGROUND = fact_colour("levelBackground")
+PANEL_POSITION = fact_rect("panelPosition")
+PANEL_SOURCE = fact_rect("panelSource")
+MODE_MARK_PLACE = fact_rect("modeMarkPlace")
+COUNT_MARK_PLACE = fact_rect("countMarkPlace")
+UPRIGHT_MARK = fact_rect("uprightMark")
+UPSIDE_DOWN_MARK = fact_rect("upsideDownMark")
+STARTUP_LINES = ["Initiating Game.", "_________________", "", "Display Created.",
+                 "Input created.", "Character created.", "New Level created."]
+
+
+# ---------------------------------------------------------------------------
+# Pictures: a small PNG reader, and RGBA blocks to compare
+
+
+class Picture:
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, pixels
+
+    def at(self, x, y):
+        i = 4 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 4])
+
+    def block(self, x, y, w, h):
+        return [self.pixels[4 * ((y + row) * self.width + x):4 * ((y + row) * self.width + x + w)]
+                for row in range(h)]
+
+
+def read_png(path):
+    with open(path, "rb") as png:
+        data = png.read()
+    position, compressed = 8, b""
+    while position < len(data):
+        length = int.from_bytes(data[position:position + 4], "big")
+        kind, body = data[position + 4:position + 8], data[position + 8:position + 8 + length]
+        position += 12 + length
+        if kind == b"IHDR":
+            width, height = int.from_bytes(body[0:4], "big"), int.from_bytes(body[4:8], "big")
+            depth, colour = body[8], body[9]
+        elif kind == b"IDAT":
+            compressed += body
+    assert depth == 8 and colour in (2, 6), path
+    size = 4 if colour == 6 else 3
+    raw, stride = zlib.decompress(compressed), width * size
+    previous, pixels, at = bytearray(stride), bytearray(), 0
+    for _ in range(height):
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for x in range(stride):
+            left = line[x - size] if x >= size else 0
+            up, corner = previous[x], previous[x - size] if x >= size else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + up) & 255
+            elif kind == 3:
+                line[x] = (line[x] + ((left + up) >> 1)) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                best = min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
+                           (abs(guess - corner), 2, corner))[2]
+                line[x] = (line[x] + best) & 255
+        previous = line
+        if size == 3:
+            for x in range(width):
+                pixels += line[3 * x:3 * x + 3] + b"\xff"
+        else:
+            pixels += line
+    return Picture(width, height, bytes(pixels))
+
+
+@functools.lru_cache(maxsize=None)
+def data_picture(name):
+    return read_png(os.path.join(SOURCE, "data", asset(name)))
+
+
+# ---------------------------------------------------------------------------
+# The page, served and opened
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def browser(width, height):
+    options = webdriver.ChromeOptions()
+    for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + tempfile.mkdtemp(prefix="korvn-chromium-"),
+                     "--window-size=%d,%d" % (width, height)]:
+        options.add_argument(argument)
+    options.binary_location = "/usr/bin/chromium"
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def poll(done, seconds=DEADLINE):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        result = done()
+        if result:
+            return result
+        time.sleep(0.05)
+    return done()
+
+
+class Page:
+    """One page of the game in its own browser window."""
+
+    def __init__(self, address, width, height):
+        self.driver = browser(width, height)
+        self.console = []
+        # Each line the page writes, with when it was written.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
+            "window.korvnLines = []; const log = console.log;"
+            "console.log = function (...parts) {"
+            "  window.korvnLines.push([performance.now(), String(parts[0])]);"
+            "  return log.apply(this, parts); };")})
+        self.driver.get(address)
+
+    def close(self):
+        self.driver.quit()
+
+    def read_console(self):
+        self.console += self.driver.get_log("browser")
+        return self.console
+
+    def lines(self):
+        """What the game wrote to standard output, a message a line."""
+        found = []
+        for entry in self.read_console():
+            quoted = re.search(r'\d+:\d+ "(.*)"$', entry["message"])
+            if entry["level"] == "INFO" and quoted:
+                found.append(quoted.group(1))
+        return found
+
+    def errors(self):
+        return [entry["message"] for entry in self.read_console() if entry["level"] == "SEVERE"]
+
+    def canvas(self):
+        data = self.driver.execute_script(
+            "const c = document.getElementById('canvas');"
+            "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            "let s = ''; for (let i = 0; i < d.length; i += 8192) {"
+            "  s += String.fromCharCode.apply(null, d.subarray(i, i + 8192)); }"
+            "return [c.width, c.height, btoa(s)];")
+        return Picture(data[0], data[1], base64.b64decode(data[2]))
+
+    def scale(self):
+        return int(self.driver.execute_script(
+            "return getComputedStyle(document.body).getPropertyValue('--scale') || 1"))
+
+    def key(self, key, seconds=0.08):
+        ActionChains(self.driver).key_down(key).pause(seconds).key_up(key).perform()
+
+    def click(self, x, y):
+        """A left click at the canvas pixel (x, y), wherever and however
+        large the canvas is shown."""
+        box = self.driver.execute_script(
+            "const r = document.getElementById('canvas').getBoundingClientRect();"
+            "return [r.left, r.top, r.width / document.getElementById('canvas').width];")
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(box[0] + (x + 0.5) * box[2]),
+                                                int(box[1] + (y + 0.5) * box[2]))
+        actions.pointer_action.pointer_down()
+        actions.pointer_action.pause(0.1)
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
+
+# ---------------------------------------------------------------------------
+# What the canvas shows
+
+
+def shows_picture(shot, picture):
+    for y in range(picture.height):
+        for x in range(picture.width):
+            colour = picture.at(x, y)
+            if colour[3] == 255 and shot.at(x, y) != colour:
+                return False
+    return True
+
+
+def shows_block(shot, x, y, picture, source):
+    sx, sy, w, h = source
+    return shot.block(x, y, w, h) == picture.block(sx, sy, w, h)
+
+
+def panel_at(rect):
+    return PANEL_POSITION[0] + rect[0], PANEL_POSITION[1] + rect[1]
+
+
+def shows_panel(shot):
+    """The panel as the first frame of play lays it: the panel's picture
+    wherever it is opaque, the upright mark, and one of the count glyphs."""
+    panel = data_picture("panelPicture")
+    marks = [MODE_MARK_PLACE, COUNT_MARK_PLACE]
+    for y in range(PANEL_SOURCE[3]):
+        for x in range(PANEL_SOURCE[2]):
+            in_mark = any(m[0] <= x < m[0] + m[2] and m[1] <= y < m[1] + m[3] for m in marks)
+            colour = panel.at(x, y)
+            if not in_mark and colour[3] == 255 and \
+                    shot.at(PANEL_POSITION[0] + x, PANEL_POSITION[1] + y) != colour:
+                return False
+    return shows_mark(shot, UPRIGHT_MARK) and count_glyph(shot) is not None
+
+
+def shows_mark(shot, mark):
+    x, y = panel_at(MODE_MARK_PLACE)
+    return shows_block(shot, x, y, data_picture("infoPicture"), mark)
+
+
+def count_glyph(shot):
+    """Where in the info picture the glyph shown at the count's place lies."""
+    info = data_picture("infoPicture")
+    x, y = panel_at(COUNT_MARK_PLACE)
+    w, h = COUNT_MARK_PLACE[2], COUNT_MARK_PLACE[3]
+    shown = shot.block(x, y, w, h)
+    for gy in range(UPRIGHT_MARK[3], info.height - h + 1):
+        for gx in range(0, info.width - w + 1, w):
+            if info.block(gx, gy, w, h) == shown:
+                return gx, gy
+    return None
+
+
+def solid_row(shot, y):
+    """A row of the view that is solid across, as a floor is: no room and
+    no coin spans five points a cell apart."""
+    middle = WINDOW // 2
+    return all(shot.at(middle + TILE * k, y) != LEVEL_BACKGROUND for k in range(-2, 3))
+
+
+def floor_top(shot):
+    """Where the floor under the figure begins, in the view, which the
+    camera keeps on the figure: it lies lower the higher the figure is."""
+    for y in range(WINDOW // 2 + FIGURE - 5, shot.height):
+        if solid_row(shot, y):
+            return y
+    return None
+
+
+def wall_gaps(shot):
+    """The room between the figure's box and each wall, read on the row
+    just above the floor. The figure is drawn at x 299 or 300 of the view
+    (the camera is its place less 300, cut toward zero), so either gap can
+    read one pixel off."""
+    y = floor_top(shot) - 1
+    middle = WINDOW // 2
+    left = next((x for x in range(middle, -1, -1) if shot.at(x, y) != LEVEL_BACKGROUND), None)
+    right = next((x for x in range(middle, shot.width) if shot.at(x, y) != LEVEL_BACKGROUND),
+                 None)
+    return {"left": None if left is None else middle - (left + 1),
+            "right": None if right is None else right - (middle + FIGURE)}
+
+
+def settled(page):
+    """The figure stands still on the floor: the same floor in two views."""
+    first = floor_top(page.canvas())
+    time.sleep(0.1)
+    return first is not None and first == floor_top(page.canvas()) and first <= WINDOW // 2 + FIGURE + 2
+
+
+# ---------------------------------------------------------------------------
+
+
+class WebTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        environment = dict(os.environ, KORVN_WEB_BUILD_DIR=BUILD)
+        started = time.monotonic()
+        built = subprocess.run([os.path.join(SOURCE, "web.sh")], env=environment,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if built.returncode != 0:
+            raise AssertionError("web.sh failed:\n" + built.stdout)
+        print("built in %.1f s" % (time.monotonic() - started))
+        sizes = {name: os.path.getsize(os.path.join(BUILD, name))
+                 for name in ["index.html", "korvn.js", "korvn.wasm", "korvn.data", "icon.png"]}
+        print("the page loads", sizes, "in all", sum(sizes.values()), "bytes")
+        cls.sizes = sizes
+        cls.server = serve(BUILD)
+        cls.address = "http://127.0.0.1:%d/" % cls.server.server_address[1]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.shutdown()
+
+    # Headless Chromium's page is 143 pixels shorter than its window.
+    def open(self, width=800, height=800, query=""):
+        page = Page(self.address + query, width, height)
+        self.addCleanup(page.close)
+        self.addCleanup(lambda: self.assertEqual(page.errors(), []))
+        return page
+
+    def test_the_page_is_small(self):
+        self.assertLess(sum(self.sizes.values()), 2 * 1024 * 1024)
+
+    def test_it_starts_with_the_desktops_lines_and_main_menu(self):
+        page = self.open()
+        menu = data_picture("mainMenuPicture")
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), menu)))
+        # From the page's request to the game's last start-up line, after
+        # which its first frame shows the menu.
+        lines = page.driver.execute_script("return window.korvnLines")
+        built = next(when for when, text in lines if text == STARTUP_LINES[-1])
+        print("from the page's request to the game built: %d ms" % built)
+        self.assertEqual(page.driver.title, "k o r v ' n")
+        self.assertEqual(page.lines()[:len(STARTUP_LINES)], STARTUP_LINES)
+        self.assertEqual(page.scale(), 1)
+
+    def test_play_walks_jumps_and_turns_as_on_the_desktop(self):
+        page = self.open()
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        page.key(" ")
+        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "the panel of the first frame")
+        # Down onto the floor, then against each wall in turn.
+        self.assertTrue(poll(lambda: settled(page)))
+        page.key("d", 2.0)
+        self.assertTrue(poll(lambda: settled(page)))
+        gaps = wall_gaps(page.canvas())
+        print("against the right wall:", gaps)
+        self.assertTrue(gaps["right"] is not None and -1 <= gaps["right"] <= 5, gaps)
+        page.key("a", 3.5)
+        self.assertTrue(poll(lambda: settled(page)))
+        gaps = wall_gaps(page.canvas())
+        print("against the left wall:", gaps)
+        self.assertTrue(gaps["left"] is not None and -1 <= gaps["left"] <= 5, gaps)
+        # A held jump rises over a cell and comes back down.
+        standing = floor_top(page.canvas())
+        highest = 0
+        ActionChains(page.driver).key_down("w").perform()
+        end = time.monotonic() + 0.6
+        while time.monotonic() < end:
+            highest = max(highest, floor_top(page.canvas()) - standing)
+        ActionChains(page.driver).key_up("w").perform()
+        print("a held jump rose", highest, "pixels")
+        self.assertGreater(highest, TILE, "the jump's rise")
+        self.assertTrue(poll(lambda: settled(page) and floor_top(page.canvas()) == standing))
+        # Turned upside down, the mode mark says so.
+        page.key(" ")
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
+        page.key(" ")
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPRIGHT_MARK)))
+
+    def clicks_build_the_tile_under_the_pointer(self, width, height, scale):
+        page = self.open(width, height)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        self.assertEqual(page.scale(), scale)
+        page.key(" ")
+        self.assertTrue(poll(lambda: settled(page)))
+        # The cell two cells right of the figure's, one above the floor's.
+        x = WINDOW // 2 + 2 * TILE + TILE // 2
+        y = floor_top(page.canvas()) - TILE // 2
+        shot = page.canvas()
+        self.assertEqual(shot.at(x, y), LEVEL_BACKGROUND)
+        page.click(x, y)
+        self.assertTrue(poll(lambda: page.canvas().at(x, y) != LEVEL_BACKGROUND),
+                        "no tile at (%d, %d)" % (x, y))
+        self.assertEqual(page.canvas().at(x - TILE, y), LEVEL_BACKGROUND, "the cell left of it")
+
+    def test_a_click_builds_the_tile_under_the_pointer_at_scale_1(self):
+        self.clicks_build_the_tile_under_the_pointer(800, 800, 1)
+
+    def test_a_click_builds_the_tile_under_the_pointer_at_scale_2(self):
+        self.clicks_build_the_tile_under_the_pointer(1400, 1400, 2)
+
+    def test_the_page_mutes_as_the_game_does(self):
+        page = self.open(query="?mute")
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        self.assertEqual(page.lines()[:len(STARTUP_LINES)], STARTUP_LINES)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
