@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real game under Xvfb:
 # docs/menu.png (the main menu), docs/play.png (a level in play) and
-# docs/play-scale2.png (the first level in a window at scale 2).
+# docs/play-scale2.png (the first level in a window at scale 2), and
+# docs/web.png (the web page in play, in headless Chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/build.sh
 source tools/xvfb.sh
-ensure_packages "${GAME_PACKAGES[@]}" xvfb xdotool imagemagick
+ensure_packages "${GAME_PACKAGES[@]}" "${WEB_PACKAGES[@]}" xvfb xdotool imagemagick chromium \
+    chromium-driver python3-selenium
 
 configure_game build
 build_game build
@@ -61,4 +63,9 @@ sleep 1
 xdotool key space
 sleep 2
 import -window "$window" docs/play-scale2.png
-echo "Wrote docs/menu.png, docs/play.png and docs/play-scale2.png"
+kill "$game"
+wait "$game" 2>/dev/null || true
+
+./web.sh >/dev/null
+/usr/bin/python3 tools/webScreenshot.py build-web docs/web.png
+echo "Wrote docs/menu.png, docs/play.png, docs/play-scale2.png and docs/web.png"
