@@ -225,6 +225,32 @@ class Page:
         return int(self.driver.execute_script(
             "return getComputedStyle(document.body).getPropertyValue('--scale') || 1"))
 
+    def watch_the_floor(self):
+        """From now on the page notes, at every frame the browser draws,
+        how low in the view the floor lies (as floor_top reads it)."""
+        self.driver.execute_script("""
+            const [middle, tile, start, room] = arguments;
+            const context = document.getElementById('canvas').getContext('2d');
+            window.korvnLowestFloor = 0;
+            function look() {
+              const columns = [-2, -1, 0, 1, 2].map(
+                k => context.getImageData(middle + tile * k, 0, 1, 600).data);
+              for (let y = start; y < 600; ++y) {
+                const solid = columns.every(c => c[4 * y] !== room[0] || c[4 * y + 1] !== room[1]
+                                                 || c[4 * y + 2] !== room[2]);
+                if (solid) {
+                  window.korvnLowestFloor = Math.max(window.korvnLowestFloor, y);
+                  break;
+                }
+              }
+              requestAnimationFrame(look);
+            }
+            requestAnimationFrame(look);""", WINDOW // 2, TILE, WINDOW // 2 + FIGURE - 5,
+            list(LEVEL_BACKGROUND))
+
+    def lowest_floor(self):
+        return self.driver.execute_script("return window.korvnLowestFloor")
+
     def key(self, key, seconds=0.08):
         ActionChains(self.driver).key_down(key).pause(seconds).key_up(key).perform()
 
@@ -399,14 +425,12 @@ class WebTest(unittest.TestCase):
         gaps = wall_gaps(page.canvas())
         print("against the left wall:", gaps)
         self.assertTrue(gaps["left"] is not None and -1 <= gaps["left"] <= 5, gaps)
-        # A held jump rises over a cell and comes back down.
+        # A held jump rises over a cell and comes back down, watched by the
+        # page itself at every frame the browser draws.
         standing = floor_top(page.canvas())
-        highest = 0
-        ActionChains(page.driver).key_down("w").perform()
-        end = time.monotonic() + 0.6
-        while time.monotonic() < end:
-            highest = max(highest, floor_top(page.canvas()) - standing)
-        ActionChains(page.driver).key_up("w").perform()
+        page.watch_the_floor()
+        ActionChains(page.driver).key_down("w").pause(0.6).key_up("w").perform()
+        highest = page.lowest_floor() - standing
         print("a held jump rose", highest, "pixels")
         self.assertGreater(highest, TILE, "the jump's rise")
         self.assertTrue(poll(lambda: settled(page) and floor_top(page.canvas()) == standing))
