@@ -61,23 +61,28 @@ void Character::drawSheetCell(int32_t sheetRow, int32_t sheetFrame) {
              static_cast<int16_t>(clips[sheetRow * 8 + 4 + sheetFrame]));
 }
 
+// The rules keep a figure that fell or let go of its key walking, so the
+// picture goes by what the player sees: the walk cycle only while the
+// figure goes sideways along a floor, since the last frame was drawn.
+bool Character::walksAlongAFloor() const {
+    return motion == facts::walking && truncated(x) != drawnX && truncated(y) == drawnY;
+}
+
 void Character::draw() {
     if (frame == -1) {
         drawSheetCell(leftRow, 0);
         animationTick = currentTicks();
         frame = 0;
     }
-    if (facing == facts::facingLeft && motion == facts::standing) {
-        drawSheetCell(leftRow, standingFrame);
-    } else if (facing == facts::facingRight && motion == facts::standing) {
-        drawSheetCell(rightRow, standingFrame);
-    } else if (facing == facts::facingRight && motion == facts::walking) {
-        drawSheetCell(rightRow, frame);
-    } else if (facing == facts::facingLeft && motion == facts::walking) {
-        drawSheetCell(leftRow, frame);
+    bool upright = motion == facts::standing || motion == facts::walking;
+    int32_t facingRow = facing == facts::facingLeft ? leftRow : rightRow;
+    if (upright && (facing == facts::facingLeft || facing == facts::facingRight)) {
+        drawSheetCell(facingRow, walksAlongAFloor() ? frame : standingFrame);
     } else if (motion == facts::jumping) {
         drawSheetCell(jumpingRow, frame);
     }
+    drawnX = truncated(x);
+    drawnY = truncated(y);
     if (tickDifference(currentTicks(), animationTick) > animationStep) {
         frame = frame + 1 >= assets::figure::frameCount ? 0 : frame + 1;
         animationTick = currentTicks();

@@ -32,6 +32,9 @@ struct Character {
     int32_t facing = facts::facingRight;  // facts::Facing
     int32_t clips[24];                    // per sheet row: four x origins, then four y origins
     int32_t frame = -1;                   // animation frame 0..3, -1 until the first draw
+    // Where the figure was drawn last, in whole pixels.
+    int32_t drawnX = 100;
+    int32_t drawnY = 100;
 
     Character(Display* target, float decay);
     Character(const Character&) = delete;
@@ -39,7 +42,8 @@ struct Character {
 
     void initClips();
     void drawClip(int16_t clipX, int16_t clipY);
-    // Draws the clip for facing and motion and advances the walk cycle.
+    // Draws the clip for facing and motion and advances the walk cycle;
+    // standing still or in the air, the figure is drawn standing.
     void draw();
 
     // The box in whole pixels, as the level's rules see it.
@@ -57,6 +61,7 @@ struct Character {
 
 private:
     void drawSheetCell(int32_t sheetRow, int32_t sheetFrame);
+    bool walksAlongAFloor() const;
     bool supported(const Level& level) const;
     int32_t slicesFor(float elapsedSeconds) const;
     void step(float elapsedSeconds, Level& level);

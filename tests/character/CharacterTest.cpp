@@ -1,6 +1,9 @@
 #include "TestWorld.h"
+#include "game/StateMachine.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -239,6 +242,8 @@ TEST_F(CharacterTest, TheFirstDrawEndsOnTheStandingCellOfItsFacing) {
     EXPECT_EQ(character().frame, 0);
 }
 
+// A walking figure takes its walk cycle only where it goes sideways along a
+// floor since the frame before; these walkers do.
 TEST_F(CharacterTest, DrawsTheCellOfItsFacingAndMotion) {
     draw();  // the first draw starts the animation at frame 0
     struct Case {
@@ -256,6 +261,9 @@ TEST_F(CharacterTest, DrawsTheCellOfItsFacingAndMotion) {
         character().facing = c.facing;
         character().motion = c.motion;
         character().frame = c.frame;
+        if (c.motion == facts::walking) {
+            character().x += 5;
+        }
         draw();
         EXPECT_EQ(cellDrawn(), c.cell) << "facing " << c.facing << " motion " << c.motion;
     }
@@ -294,4 +302,39 @@ TEST_F(CharacterTest, WithoutItsPictureTheCharacterIsNotDrawn) {
     invisible.draw();
     EXPECT_EQ(invisible.sprite, nullptr);
     EXPECT_EQ(pixelAt(world->display->world, 120, 120), clearColour);
+}
+
+// In play the walk cycle runs only while the figure walks along a floor:
+// falling at the start and landed it stands, walking it walks, pressed
+// against a wall or let go it stands again, facing the way it went.
+TEST_F(CharacterTest, InPlayTheFigureWalksOnlyWhileItWalksAlongAFloor) {
+    world->startPlay();
+    level().coins[5][13] = level().coinsBackup[5][13] = 1;  // the level is not finished
+    auto frames = [&](int count) {
+        std::set<std::pair<int, int>> drawn;
+        for (int i = 0; i < count; ++i) {
+            uint32_t start = FakeClock::now;
+            runFrame(&world->game);
+            FakeClock::now = start + 16;
+            const SDL_Rect& camera = world->display->camera;
+            Rgba colour =
+                pixelAt(world->display->world, static_cast<int>(character().x) - camera.x + 20,
+                        static_cast<int>(character().y) - camera.y + 20);
+            drawn.insert({(colour.r - 10) / 40, (colour.g - 10) / 60});
+        }
+        return drawn;
+    };
+    using Cells = std::set<std::pair<int, int>>;
+    const int standing = assets::figure::standingFrame;
+    const int left = assets::figure::leftRow;
+    const int right = assets::figure::rightRow;
+
+    EXPECT_EQ(frames(60), (Cells{{standing, left}})) << "falling and landed";
+    pushKey(SDLK_d, true);
+    EXPECT_EQ(frames(40), (Cells{{0, right}, {1, right}, {2, right}, {3, right}})) << "walking";
+    frames(150);
+    EXPECT_EQ(frames(10), (Cells{{standing, right}})) << "against the wall";
+    pushKey(SDLK_d, false);
+    frames(1);
+    EXPECT_EQ(frames(20), (Cells{{standing, right}})) << "let go";
 }
