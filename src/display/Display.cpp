@@ -178,6 +178,26 @@ void Display::fillSurround() {
     for (SDL_Rect& band : bands) {
         SDL_FillRect(screen, &band, colour);
     }
+    drawFrame();
+}
+
+// A thin frame in the panel's rim colour shows where the picture ends.
+void Display::drawFrame() {
+    const SDL_Rect& p = placement.picture;
+    const int width = facts::frameWidth * placement.scale;
+    const Uint32 colour =
+        SDL_MapRGB(screen->format, facts::rimColour.r, facts::rimColour.g, facts::rimColour.b);
+    const Uint16 across = static_cast<Uint16>(p.w + 2 * width);
+    const Uint16 thick = static_cast<Uint16>(width);
+    SDL_Rect sides[] = {
+        {static_cast<Sint16>(p.x - width), static_cast<Sint16>(p.y - width), across, thick},
+        {static_cast<Sint16>(p.x - width), static_cast<Sint16>(p.y + p.h), across, thick},
+        {static_cast<Sint16>(p.x - width), p.y, thick, p.h},
+        {static_cast<Sint16>(p.x + p.w), p.y, thick, p.h},
+    };
+    for (SDL_Rect& side : sides) {
+        SDL_FillRect(screen, &side, colour);
+    }
 }
 
 void Display::copyCameraToScreen() {

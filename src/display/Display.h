@@ -77,6 +77,7 @@ private:
     void chooseWorld();
     bool drawsOnScreen() const { return world == screen; }
     void fillSurround();
+    void drawFrame();
     SDL_Surface* pictureInScreenFormat();
 
     Picture ownWorld;

@@ -29,6 +29,9 @@ struct Colour {
 };
 constexpr Colour clearColour = {58, 59, 49};  // around the world and the menu pictures
 constexpr Colour levelBackground = {210, 201, 192};
+// The HUD panel's rim, and the frame around the picture in full screen.
+constexpr Colour rimColour = {96, 99, 86};
+constexpr int32_t frameWidth = 2;  // at scale 1; a larger scale widens it
 
 // Laid out as SDL_Rect is: x and y signed, width and height unsigned.
 struct Rect {

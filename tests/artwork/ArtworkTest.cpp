@@ -1,8 +1,11 @@
 #include "Png.h"
+#include "Shapes.h"
 #include "TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -235,4 +238,155 @@ TEST(ArtworkTest, TheFigureWalksInBothFacingsWithItsFeetOnTheGround) {
         }
         EXPECT_FALSE(sameBlock(sheet, 0, 0, sheet, 0, size, size, size));
     }
+}
+
+// The figure fills its box, in every frame and facing either way: the
+// walls and floors it touches are never more than 4 pixels from what is
+// drawn of it, and it stands on the box's bottom row.
+TEST(ArtworkTest, TheFigureFillsItsBox) {
+    Canvas sheet = committed(assets::figureSheet.name);
+    const int size = facts::figureSize;
+    for (int row = 0; row < assets::figure::rowCount; ++row) {
+        for (int frame = 0; frame < assets::figure::frameCount; ++frame) {
+            Canvas cell = sheet.part(frame * size, row * size, size, size);
+            int left = size;
+            int right = -1;
+            int bottom = -1;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    if (cell.at(x, y).a != 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        bottom = std::max(bottom, y);
+                    }
+                }
+            }
+            EXPECT_LE(left, 4) << "row " << row << " frame " << frame;
+            EXPECT_GE(right, size - 1 - 4) << "row " << row << " frame " << frame;
+            EXPECT_EQ(bottom, size - 1) << "row " << row << " frame " << frame;
+        }
+    }
+}
+
+// Outside the world's own corners lies the dark around the world, never
+// the level's light background.
+TEST(ArtworkTest, TheWorldsCornersMeetTheDarkAroundIt) {
+    Canvas border = committed(assets::borderSheet.name);
+    for (const Rgba& pixel : border.pixels) {
+        ASSERT_NE(pixel, levelBackground);
+    }
+    const int size = facts::tileSize;
+    const std::pair<facts::BorderPiece, std::pair<int, int>> outerCorners[] = {
+        {facts::topLeftCorner, {0, 0}},
+        {facts::bottomLeftCorner, {0, size - 1}},
+        {facts::topRightCorner, {size - 1, 0}},
+        {facts::bottomRightCorner, {size - 1, size - 1}},
+    };
+    for (const auto& [piece, corner] : outerCorners) {
+        EXPECT_EQ(border.at(piece * size + corner.first, facts::joinedRow * size + corner.second),
+                  clearColour)
+            << "corner piece " << piece;
+    }
+}
+
+// The panel shows the coin whole, its glint too.
+TEST(ArtworkTest, ThePanelsCoinIsWhole) {
+    auto shining = [](const Canvas& picture) {
+        return std::count(picture.pixels.begin(), picture.pixels.end(), palette::goldShine);
+    };
+    Canvas coin = committed(assets::coinPicture.name);
+    EXPECT_GT(shining(coin), 0);
+    EXPECT_EQ(shining(committed(assets::panelPicture.name)), shining(coin));
+}
+
+// Every count from 1 to 10 has a glyph of its own whose digits keep off its
+// edges; the two digits of 10 stand apart, and its 0 has no slash.
+TEST(ArtworkTest, TheCountsDigitsAreDistinct) {
+    Canvas info = committed(assets::infoPicture.name);
+    Rgba well = info.at(facts::countGlyph(1).x, facts::countGlyph(1).y);
+    auto inked = [&](const facts::Rect& glyph, int column) {
+        for (int y = glyph.y; y < glyph.y + glyph.h; ++y) {
+            if (info.at(glyph.x + column, y) != well) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int n = 1; n <= facts::coinPlacements; ++n) {
+        facts::Rect glyph = facts::countGlyph(n);
+        EXPECT_FALSE(inked(glyph, 0)) << n;
+        EXPECT_FALSE(inked(glyph, glyph.w - 1)) << n;
+        for (int other = 1; other < n; ++other) {
+            facts::Rect second = facts::countGlyph(other);
+            EXPECT_FALSE(
+                sameBlock(info, glyph.x, glyph.y, info, second.x, second.y, glyph.w, glyph.h))
+                << n << " and " << other;
+        }
+    }
+    facts::Rect ten = facts::countGlyph(10);
+    std::vector<int> inkedColumns;
+    for (int column = 0; column < ten.w; ++column) {
+        if (inked(ten, column)) {
+            inkedColumns.push_back(column);
+        }
+    }
+    ASSERT_FALSE(inkedColumns.empty());
+    int gaps = 0;
+    for (size_t i = 1; i < inkedColumns.size(); ++i) {
+        gaps += inkedColumns[i] - inkedColumns[i - 1] > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(gaps, 1) << "the 1 and the 0 of 10 touch";
+    // The 0 is the ink right of the gap: hollow down its middle column.
+    int zeroLeft = 0;
+    for (size_t i = 1; i < inkedColumns.size(); ++i) {
+        zeroLeft = inkedColumns[i] - inkedColumns[i - 1] > 1 ? inkedColumns[i] : zeroLeft;
+    }
+    int middle = ten.x + (zeroLeft + inkedColumns.back()) / 2;
+    int inkedRows = 0;
+    for (int y = ten.y; y < ten.y + ten.h; ++y) {
+        inkedRows += info.at(middle, y) == palette::goldLight ? 1 : 0;
+    }
+    EXPECT_LE(inkedRows, 4) << "the 0 of 10 is crossed";
+}
+
+namespace {
+
+// The relative luminance of a colour, as contrast ratios reckon it.
+double luminance(const Rgba& colour) {
+    auto linear = [](uint8_t value) {
+        double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b);
+}
+
+Rgba over(const Rgba& top, const Rgba& under) {
+    auto mix = [&](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>((a * top.a + b * (255 - top.a) + 127) / 255);
+    };
+    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), 255};
+}
+
+}  // namespace
+
+// An upright coin stays a ghost, but its dashed rim stands out of the room
+// at least 2:1.
+TEST(ArtworkTest, TheGhostCoinsRimIsSeenAgainstTheRoom) {
+    Canvas ghost = committed(assets::ghostCoinPicture.name);
+    const Rgba room = levelBackground;
+    int rim = 0;
+    for (int y = 0; y < ghost.height; ++y) {
+        for (int x = 0; x < ghost.width; ++x) {
+            bool onTheRim = inDisc(x, y, facts::tileSize, facts::tileSize, 30) &&
+                            !inDisc(x, y, facts::tileSize, facts::tileSize, 28);
+            if (!onTheRim || ghost.at(x, y).a == 0) {
+                continue;
+            }
+            ++rim;
+            double seen = luminance(over(ghost.at(x, y), room));
+            double ratio = (luminance(room) + 0.05) / (seen + 0.05);
+            EXPECT_GE(ratio, 2.0) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(rim, 20);
 }

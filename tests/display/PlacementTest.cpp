@@ -115,17 +115,23 @@ protected:
         return picture;
     }
 
-    // Every screen pixel over the picture shows its picture pixel, and the
-    // surround the clear colour.
+    // Every screen pixel over the picture shows its picture pixel, a thin
+    // frame lies around it, and the rest of the surround has the clear
+    // colour.
     std::string firstWrongPixel(bool play) {
         const Placement& p = world->display->placement;
+        const int frame = facts::frameWidth * p.scale;
         Picture shown = pictureShown(play);
         SDL_Surface* picture = shown.get();
         for (int y = 0; y < screen->h; ++y) {
             for (int x = 0; x < screen->w; ++x) {
                 int px = 0;
                 int py = 0;
-                Rgba expected = p.toPicture(x, y, px, py) ? pixelAt(picture, px, py) : clearColour;
+                bool framed = x >= p.picture.x - frame && x < p.picture.x + p.picture.w + frame &&
+                              y >= p.picture.y - frame && y < p.picture.y + p.picture.h + frame;
+                Rgba expected = p.toPicture(x, y, px, py) ? pixelAt(picture, px, py)
+                                : framed                  ? palette::panelRim
+                                                          : clearColour;
                 if (pixelAt(screen.get(), x, y) != expected) {
                     return std::to_string(x) + ", " + std::to_string(y);
                 }

@@ -49,12 +49,25 @@ Canvas shrunk(const Canvas& shot, int scale) {
     return small;
 }
 
-// Nothing but the clear colour outside the picture's square.
-bool surroundIsClear(const Canvas& shot, int x, int y, int size) {
+// Around the picture's square a thin frame in the panel's rim colour, as
+// wide as frameWidth at the picture's scale, and beyond it nothing but the
+// clear colour.
+bool framedOnClear(const Canvas& shot, int x, int y, int size, int scale) {
+    const int width = facts::frameWidth * scale;
+    auto inSquare = [](int col, int row, int left, int top, int side) {
+        return col >= left && col < left + side && row >= top && row < top + side;
+    };
+    for (int row = y - width; row < y + size + width; ++row) {
+        for (int col = x - width; col < x + size + width; ++col) {
+            if (!inSquare(col, row, x, y, size) && shot.at(col, row) != palette::panelRim) {
+                return false;
+            }
+        }
+    }
     for (int row = 0; row < shot.height; row += 7) {
         for (int col = 0; col < shot.width; col += 7) {
-            bool inside = col >= x && col < x + size && row >= y && row < y + size;
-            if (!inside && shot.at(col, row) != clearColour) {
+            bool framed = inSquare(col, row, x - width, y - width, size + 2 * width);
+            if (!framed && shot.at(col, row) != clearColour) {
                 return false;
             }
         }
@@ -156,7 +169,7 @@ TEST(WindowModeTest, AClickAtScaleTwoBuildsTheTileUnderThePointer) {
     EXPECT_EQ(game.waitForExit(), 0);
 }
 
-TEST(WindowModeTest, FullScreenCentresThePictureAtTheLargestScaleThatFits) {
+TEST(WindowModeTest, FullScreenCentresThePictureAtTheLargestScaleThatFitsInAFrame) {
     struct Case {
         const char* screen;
         int scale, x, y;
@@ -166,7 +179,7 @@ TEST(WindowModeTest, FullScreenCentresThePictureAtTheLargestScaleThatFits) {
         ASSERT_TRUE(game.waitForWindow()) << c.screen;
         EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
             return showsScaled(shot, mainMenu(), c.scale, c.x, c.y) &&
-                   surroundIsClear(shot, c.x, c.y, 600 * c.scale);
+                   framedOnClear(shot, c.x, c.y, 600 * c.scale, c.scale);
         })) << c.screen;
         // The close request, as the desktop's close shortcut sends it.
         game.close();
@@ -182,7 +195,7 @@ TEST(WindowModeTest, F11GoesToFullScreenAndBackInTheMenuAndInPlay) {
     ASSERT_TRUE(game.waitForScreen(
         [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
     auto fullScreenMenu = [](const Canvas& shot) {
-        return showsScaled(shot, mainMenu(), 1, 660, 240) && surroundIsClear(shot, 660, 240, 600);
+        return showsScaled(shot, mainMenu(), 1, 660, 240) && framedOnClear(shot, 660, 240, 600, 1);
     };
     game.tap(XK_F11);
     EXPECT_TRUE(game.waitForWholeScreen(fullScreenMenu));
@@ -199,7 +212,7 @@ TEST(WindowModeTest, F11GoesToFullScreenAndBackInTheMenuAndInPlay) {
     game.tap(XK_F11);
     EXPECT_TRUE(game.waitForWholeScreen([](const Canvas& shot) {
         return shot.at(660 + 300, 240 + 250) == levelBackground &&
-               surroundIsClear(shot, 660, 240, 600);
+               framedOnClear(shot, 660, 240, 600, 1);
     }));
     game.moveMouseOnScreen(960, 540);
     game.tap(XK_F11);

@@ -5,11 +5,14 @@
 
 namespace {
 
+// The figure fills its box: its hands reach to within 4 pixels of either
+// side and its feet stand on the bottom row, so that it meets the walls and
+// floors it touches.
 constexpr int cell = facts::figureSize;
-constexpr int bodyLeft = 12;
-constexpr int bodyWidth = 21;
-constexpr int bodyTop = 5;
-constexpr int bodyBottom = 39;  // one past the body's last row
+constexpr int bodyLeft = 9;
+constexpr int bodyWidth = 27;
+constexpr int bodyTop = 2;
+constexpr int bodyBottom = 40;  // one past the body's last row
 
 struct Point {
     int x;
@@ -34,11 +37,11 @@ Canvas bodyMask(int lift) {
                 continue;
             }
             Rgba colour = palette::skin;
-            if (dx2 <= -15) {
+            if (dx2 <= -bodyWidth * 5 / 7) {
                 colour = palette::skinLight;
-            } else if (dx2 <= -9 && y2 < bottomCentreY2) {
+            } else if (dx2 <= -bodyWidth * 3 / 7 && y2 < bottomCentreY2) {
                 colour = palette::skinShine;
-            } else if (dx2 >= 11) {
+            } else if (dx2 >= bodyWidth * 4 / 7) {
                 colour = palette::skinDark;
             }
             mask.set(x, y, colour);
@@ -50,7 +53,7 @@ Canvas bodyMask(int lift) {
 // A zigzag of mustard across the body, kept off its outline.
 void drawMustard(Canvas& figure, const Canvas& body, int lift) {
     Canvas stripe(cell, cell);
-    const Point zig[] = {{13, 22}, {16, 25}, {19, 22}, {22, 25}, {25, 22}, {28, 25}, {31, 22}};
+    const Point zig[] = {{11, 22}, {15, 25}, {19, 22}, {23, 25}, {27, 22}, {31, 25}, {34, 22}};
     for (int i = 0; i + 1 < 7; ++i) {
         drawLine(stripe, zig[i].x, zig[i].y - lift + 1, zig[i + 1].x, zig[i + 1].y - lift + 1, 2,
                  palette::mustardDark);
@@ -88,31 +91,35 @@ void drawArm(Canvas& figure, const TextArt& faces, Point shoulder, Point hand) {
     figure.draw(faces.picture("glove"), hand.x - 1, hand.y - 1);
 }
 
-// Walking to the right: 0 and 2 are strides, 1 passes, 3 also stands.
+// Walking to the right: 0 and 2 are strides, 1 passes, 3 also stands. The
+// arms swing wide, the far one behind the body, the near one in front.
 Canvas walkingFrame(const TextArt& faces, int frame) {
     Canvas figure(cell, cell);
-    const Point nearAnkles[] = {{29, 41}, {24, 41}, {16, 41}, {26, 41}};
-    const Point farAnkles[] = {{16, 41}, {20, 39}, {29, 41}, {19, 41}};
-    const Point hands[] = {{33, 30}, {29, 31}, {21, 30}, {28, 31}};
+    const Point nearAnkles[] = {{30, 41}, {25, 41}, {16, 41}, {27, 41}};
+    const Point farAnkles[] = {{15, 41}, {20, 41}, {29, 41}, {18, 41}};
+    const Point farHands[] = {{3, 31}, {4, 28}, {4, 25}, {3, 29}};
+    const Point nearHands[] = {{41, 25}, {40, 28}, {41, 31}, {41, 29}};
     int lift = frame == 1 ? 1 : 0;
+    drawArm(figure, faces, {15, 24 - lift}, {farHands[frame].x, farHands[frame].y - lift});
     drawLeg(figure, {18, 36 - lift}, farAnkles[frame], palette::shoe, 1);
-    drawLeg(figure, {25, 36 - lift}, nearAnkles[frame], palette::leg, 1);
+    drawLeg(figure, {26, 36 - lift}, nearAnkles[frame], palette::leg, 1);
     drawBody(figure, lift);
-    figure.draw(faces.picture("face right"), 19, 10 - lift);
-    drawArm(figure, faces, {26, 24 - lift}, {hands[frame].x, hands[frame].y - lift});
+    figure.draw(faces.picture("face right"), 21, 9 - lift);
+    drawArm(figure, faces, {29, 24 - lift}, {nearHands[frame].x, nearHands[frame].y - lift});
     return figure;
 }
 
-// In the air, seen from the front, arms up; the frames wave the arms.
+// In the air, seen from the front, arms up and feet down on the box's
+// bottom; the frames wave the arms and swing the feet.
 Canvas jumpingFrame(const TextArt& faces, int frame) {
     Canvas figure(cell, cell);
-    const int handHeights[] = {9, 7, 10, 12};
+    const int handHeights[] = {6, 4, 7, 9};
     const int kick[] = {0, 1, 0, -1};
     int lift = 2;
-    drawLeg(figure, {17, 35}, {13, 38 + kick[frame]}, palette::leg, -1);
-    drawLeg(figure, {26, 35}, {30, 38 - kick[frame]}, palette::leg, 1);
-    drawArm(figure, faces, {14, 22}, {6, handHeights[frame]});
-    drawArm(figure, faces, {31, 22}, {38, handHeights[(frame + 2) % 4]});
+    drawLeg(figure, {17, 35}, {12 + kick[frame], 41}, palette::leg, -1);
+    drawLeg(figure, {27, 35}, {32 - kick[frame], 41}, palette::leg, 1);
+    drawArm(figure, faces, {13, 22}, {3, handHeights[frame]});
+    drawArm(figure, faces, {32, 22}, {41, handHeights[(frame + 2) % 4]});
     drawBody(figure, lift);
     figure.draw(faces.picture("face front"), 17, 9);
     return figure;

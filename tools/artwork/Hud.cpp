@@ -13,6 +13,33 @@ void drawWell(Canvas& panel, const facts::Rect& place) {
     panel.fillRect(place.x - 2, place.y - 2, place.w + 4, place.h + 4, palette::well);
 }
 
+// Draws the count's digits, scaled, centred in the glyph's place, with a
+// shadow below and to the right.
+void drawCount(Canvas& info, const TextArt& marks, int count, const facts::Rect& glyph) {
+    constexpr int scale = 2;
+    std::string digits = std::to_string(count);
+    int width = -1;
+    for (char digit : digits) {
+        width += marks.picture(std::string("count ") + digit).width + 1;
+    }
+    int left = glyph.x + (glyph.w - width * scale + 1) / 2;
+    for (char digit : digits) {
+        const Canvas& shape = marks.picture(std::string("count ") + digit);
+        for (int row = 0; row < shape.height; ++row) {
+            for (int col = 0; col < shape.width; ++col) {
+                if (shape.at(col, row).a == 0) {
+                    continue;
+                }
+                int x = left + col * scale;
+                int y = glyph.y + 5 + row * scale;
+                info.fillRect(x + 1, y + 1, scale, scale, palette::goldDark);
+                info.fillRect(x, y, scale, scale, palette::goldLight);
+            }
+        }
+        left += (shape.width + 1) * scale;
+    }
+}
+
 }  // namespace
 
 Canvas makePanel(const Font& font, const Canvas& coin) {
@@ -27,11 +54,12 @@ Canvas makePanel(const Font& font, const Canvas& coin) {
     font.drawCentred(panel, 310, 34, "k o r v ' n", palette::dimCream, 2);
     font.draw(panel, 424, 34, "coins", palette::cream, 2);
     drawWell(panel, facts::countMarkPlace);
-    panel.draw(coin.part(10, 10, 30, 30), 532, 27);
+    // The whole coin, its glint too, a little smaller than the level's.
+    panel.draw(coin.part(8, 8, 34, 34), 530, 23);
     return panel;
 }
 
-Canvas makeInfo(const Font& font, const TextArt& marks) {
+Canvas makeInfo(const TextArt& marks) {
     const facts::Rect last = facts::countGlyph(facts::coinPlacements);
     Canvas info(last.x + last.w, last.y + last.h);
     info.paste(marks.picture("upright"), facts::uprightMark.x, facts::uprightMark.y);
@@ -39,10 +67,7 @@ Canvas makeInfo(const Font& font, const TextArt& marks) {
     for (int n = 1; n <= facts::coinPlacements; ++n) {
         facts::Rect glyph = facts::countGlyph(n);
         info.fillRect(glyph.x, glyph.y, glyph.w, glyph.h, palette::well);
-        std::string digits = std::to_string(n);
-        int left = glyph.x + (glyph.w - font.width(digits, 2) + 1) / 2;
-        font.draw(info, left + 1, glyph.y + 6, digits, palette::goldDark, 2);
-        font.draw(info, left, glyph.y + 5, digits, palette::goldLight, 2);
+        drawCount(info, marks, n, glyph);
     }
     return info;
 }

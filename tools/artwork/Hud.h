@@ -9,4 +9,4 @@
 // coin count.
 Canvas makePanel(const Font& font, const Canvas& coin);
 // The upright and upside-down marks, and the count glyphs for 1 to 10.
-Canvas makeInfo(const Font& font, const TextArt& marks);
+Canvas makeInfo(const TextArt& marks);

@@ -72,9 +72,13 @@ struct Control {
 
 const std::vector<Control>& controls() {
     static const std::vector<Control> all = {
-        {{"a", "d"}, "walk left and right"},       {{"w"}, "jump"},
-        {{"left mouse"}, "build a tile"},          {{"right mouse"}, "remove tiles"},
-        {{"space"}, "turn the level upside down"}, {{"escape"}, "pause"},
+        {{"a", "d"}, "walk left and right"},
+        {{"w"}, "jump: hold it to go higher"},
+        {{"left mouse"}, "build a tile, while upright"},
+        {{"right mouse"}, "remove tiles, while upright"},
+        {{"space"}, "turn the level upside down"},
+        {{"escape"}, "pause"},
+        {{"f11"}, "full screen, and back"},
     };
     return all;
 }
@@ -92,7 +96,7 @@ int drawControls(Canvas& menu, const Font& font, int y) {
             }
         }
         font.draw(menu, 214, y + 8, control.action, palette::cardInk, 2);
-        y += 36;
+        y += 32;
     }
     return y;
 }
@@ -126,7 +130,7 @@ Canvas controlsMenu(const Font& font, const MenuPictures& pictures, const Contro
     font.drawCentred(menu, windowSize / 2, 96, texts.subtitle, palette::dimCream, 2);
     drawCard(menu, 128, 394);
     font.draw(menu, 52, 146, texts.heading, palette::cardInk, 3);
-    int y = drawControls(menu, font, 188);
+    int y = drawControls(menu, font, 186);
     drawRules(menu, font, pictures, y + 22);
     font.drawCentred(menu, windowSize / 2 + 2, 544 + 3, texts.prompt, palette::goldDark, 3);
     font.drawCentred(menu, windowSize / 2, 544, texts.prompt, palette::goldLight, 3);
@@ -162,6 +166,7 @@ Canvas makeExitMenu(const Font& font, const MenuPictures& pictures) {
     menu.draw(cellOf(pictures.player, 0, 2), windowSize / 2 - 68, 190, 3);
     font.drawCentred(menu, windowSize / 2, 400, "every level is done:", palette::cream, 3);
     font.drawCentred(menu, windowSize / 2, 440, "thank you for playing!", palette::cream, 3);
-    font.drawCentred(menu, windowSize / 2, 530, "close the window to leave.", palette::dimCream, 2);
+    font.drawCentred(menu, windowSize / 2, 520, "close the window to leave,", palette::dimCream, 2);
+    font.drawCentred(menu, windowSize / 2, 546, "in full screen, f11 first.", palette::dimCream, 2);
     return menu;
 }

@@ -16,7 +16,7 @@ constexpr Rgba levelBackground = opaque(facts::levelBackground);
 
 constexpr Rgba night = {30, 31, 27, 255};
 constexpr Rgba panel = {44, 46, 40, 255};
-constexpr Rgba panelRim = {96, 99, 86, 255};
+constexpr Rgba panelRim = opaque(facts::rimColour);
 constexpr Rgba well = {24, 25, 22, 255};
 constexpr Rgba cream = {238, 230, 214, 255};
 constexpr Rgba dimCream = {168, 162, 146, 255};
@@ -38,7 +38,7 @@ constexpr Rgba gold = {230, 172, 44, 255};
 constexpr Rgba goldLight = {250, 214, 100, 255};
 constexpr Rgba goldShine = {255, 247, 212, 255};
 constexpr Rgba ghost = {238, 232, 222, 150};
-constexpr Rgba ghostRim = {120, 116, 108, 120};
+constexpr Rgba ghostRim = {96, 92, 86, 220};  // 3:1 against the room, dashed
 
 constexpr Rgba skinOutline = {72, 28, 22, 255};
 constexpr Rgba skinDark = {152, 58, 40, 255};

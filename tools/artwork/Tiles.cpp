@@ -146,6 +146,13 @@ Face faceAt(const Sides& sides, int x, int y) {
     return nearest;
 }
 
+// A corner pixel of a piece whose two sides there both face the outside.
+bool outsideTheWorld(const Sides& sides, int x, int y) {
+    Side across = x < size / 2 ? Side::left : Side::right;
+    Side along = y < size / 2 ? Side::top : Side::bottom;
+    return beyond(sides, across) == Beyond::outside && beyond(sides, along) == Beyond::outside;
+}
+
 Canvas makePiece(const Sides& sides) {
     static const Canvas texture = stoneTexture();
     Canvas piece = texture;
@@ -153,10 +160,12 @@ Canvas makePiece(const Sides& sides) {
         for (int x = 0; x < size; ++x) {
             Face face = faceAt(sides, x, y);
             if (face.depth < 0) {
-                // Outside a rounded corner lies the level's background, so
-                // it is painted rather than left see-through: an opaque
+                // Outside a rounded corner lies the level's background, or
+                // at the world's own corners the dark around the world; it
+                // is painted rather than left see-through, since an opaque
                 // sheet is copied by the game instead of blended.
-                piece.set(x, y, palette::levelBackground);
+                piece.set(x, y,
+                          outsideTheWorld(sides, x, y) ? palette::clear : palette::levelBackground);
                 continue;
             }
             if (face.depth >= size) {

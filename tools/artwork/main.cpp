@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
         {output + "/" + assets::pauseMenuPicture.name, makePauseMenu(font, menuPictures)},
         {output + "/" + assets::endScreenPicture.name, makeExitMenu(font, menuPictures)},
         {output + "/" + assets::panelPicture.name, makePanel(font, coin)},
-        {output + "/" + assets::infoPicture.name, makeInfo(font, marks)},
+        {output + "/" + assets::infoPicture.name, makeInfo(marks)},
         {output + "/" + assets::tileSheet.name, makeTileSheet()},
         {output + "/" + assets::borderSheet.name, makeBorderSheet()},
         {output + "/" + assets::coinPicture.name, coin},
