@@ -159,6 +159,12 @@ bool Display::pictureAt(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y
     return placement.toPicture(windowX, windowY, x, y);
 }
 
+bool Display::panelCovers(int32_t x, int32_t y) const {
+    return overlay != nullptr && x >= overlayPosition.x &&
+           x < overlayPosition.x + overlaySource.w && y >= overlayPosition.y &&
+           y < overlayPosition.y + overlaySource.h;
+}
+
 // Full screen leaves a surround of the clear colour around the picture.
 void Display::fillSurround() {
     if (placement.coversScreen()) {

@@ -65,6 +65,8 @@ struct Display {
     bool toggleFullscreen();
     // The picture pixel under a window pixel; false over the surround.
     bool pictureAt(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const;
+    // The HUD panel covers the picture pixel, so the world there is hidden.
+    bool panelCovers(int32_t x, int32_t y) const;
 
 private:
     Uint32 clearColour(const SDL_PixelFormat* format) const;

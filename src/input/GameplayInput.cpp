@@ -134,23 +134,29 @@ void applyEvent(Input* input, Game* game) {
 }
 
 // Edits at the mouse's world position, through the camera of the last frame.
-// The pointer is read in the picture's pixels; over the surround of a full
-// screen it edits nothing.
-void editAtMouse(Input* input, Game* game) {
+// The pointer is read in the picture's pixels. Over the surround of a full
+// screen, and over the HUD panel, which hides the world there, it edits
+// nothing.
+Edit editAtMouse(Input* input, Game* game) {
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
-    if (!game->display->pictureAt(x, y, input->mouseX, input->mouseY)) {
-        return;
+    const Display& display = *game->display;
+    if (!display.pictureAt(x, y, input->mouseX, input->mouseY) ||
+        display.panelCovers(input->mouseX, input->mouseY)) {
+        return Edit::nothing;
     }
-    const SDL_Rect& camera = game->display->camera;
-    int32_t worldX = camera.x + input->mouseX;
-    int32_t worldY = camera.y + input->mouseY;
+    int32_t worldX = display.camera.x + input->mouseX;
+    int32_t worldY = display.camera.y + input->mouseY;
     if (eraseMode) {
-        game->level->eraseTile(worldX, worldY);
-    } else {
-        game->level->placeTile(worldX, worldY, game->character->box());
+        return game->level->eraseTile(worldX, worldY);
     }
+    return game->level->placeTile(worldX, worldY, game->character->box());
+}
+
+bool buildingOrErasingPress(const SDL_Event& event) {
+    return event.type == SDL_MOUSEBUTTONDOWN &&
+           (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT);
 }
 
 void moveToNextLevel(Input* input, Game* game) {
@@ -167,14 +173,18 @@ void moveToNextLevel(Input* input, Game* game) {
 }  // namespace
 
 void handleGameplayInput(Input* input, Game* game) {
+    bool pressed = false;
     if (pollEvent(&input->event) != 0) {
         applyEvent(input, game);
+        pressed = buildingOrErasingPress(input->event);
     }
     if (input->keyHeld(SDLK_w)) {
         game->character->jump(game);
     }
+    input->refusedClick = false;
     if (input->mouseHeld) {
-        editAtMouse(input, game);
+        Edit edit = editAtMouse(input, game);
+        input->refusedClick = pressed && edit == Edit::refused;
     }
     int32_t coinsLeft = game->level->coins.countSet();
     if (coinsLeft == 0 || input->keyHeld(SDLK_EQUALS)) {

@@ -19,6 +19,9 @@ struct Input {
     // velocityX, so that only their own release takes it out again.
     bool walkingLeft = false;
     bool walkingRight = false;
+    // This frame's click to build or remove a tile was refused (for the
+    // sound that says so).
+    bool refusedClick = false;
 
     // Also tells SDL to drop the events that the game never reads.
     Input();

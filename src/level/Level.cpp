@@ -73,25 +73,31 @@ bool Level::editable(int32_t x, int32_t y) const {
     return !inverted && isInner(cellOf(y), cellOf(x));
 }
 
-void Level::placeTile(int32_t x, int32_t y, const Box& keepClear) {
+Edit Level::placeTile(int32_t x, int32_t y, const Box& keepClear) {
     if (!editable(x, y)) {
-        return;
+        return Edit::refused;
     }
     int32_t row = cellOf(y);
     int32_t col = cellOf(x);
     if (solid(row, col)) {
-        return;
+        return Edit::nothing;
     }
     tiles[row][col] = 1;
     if (collides(keepClear)) {
         tiles[row][col] = 0;  // never leave a tile where the box touches one
+        return Edit::refused;
     }
+    return Edit::done;
 }
 
-void Level::eraseTile(int32_t x, int32_t y) {
-    if (editable(x, y)) {
-        tiles[cellOf(y)][cellOf(x)] = 0;
+Edit Level::eraseTile(int32_t x, int32_t y) {
+    if (!editable(x, y)) {
+        return Edit::refused;
     }
+    uint8_t& cell = tiles[cellOf(y)][cellOf(x)];
+    Edit edit = cell != 0 ? Edit::done : Edit::nothing;
+    cell = 0;
+    return edit;
 }
 
 void Level::collectCoins(int32_t x, int32_t y, int32_t width, int32_t height) {

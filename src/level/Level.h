@@ -11,6 +11,10 @@
 struct Display;
 struct Game;
 
+// What an edit did: a tile built or removed, nothing to do at the place, or
+// refused (the level upside down, the border, the figure in the way).
+enum class Edit { done, nothing, refused };
+
 struct Level {
     Layer tiles;        // 1 where the cell is solid
     Layer coins;        // 1 where a coin can still be taken
@@ -45,9 +49,9 @@ struct Level {
     // Sets the inner cell at the world pixel, unless the level is upside
     // down or the box would then touch a tile (or touches one already). The
     // game passes its figure's box.
-    void placeTile(int32_t x, int32_t y, const Box& keepClear);
+    Edit placeTile(int32_t x, int32_t y, const Box& keepClear);
     // Clears the inner cell at the world pixel, unless the level is upside down.
-    void eraseTile(int32_t x, int32_t y);
+    Edit eraseTile(int32_t x, int32_t y);
     // Takes the coins under the rectangle's corner cells, only while upside down.
     void collectCoins(int32_t x, int32_t y, int32_t width, int32_t height);
 

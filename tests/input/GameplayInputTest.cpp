@@ -193,6 +193,41 @@ TEST_F(GameplayInputTest, EditingOnTheBorderOrUpsideDownChangesNothingButTheButt
     EXPECT_EQ(level().tiles[1][1], 0);
 }
 
+// The panel hides the world under it: a click or a drag over it builds and
+// removes nothing there, in either mode, and editing goes on once the
+// pointer leaves it.
+TEST_F(GameplayInputTest, ClicksAndDragsOverThePanelEditNothing) {
+    character().x = 100;
+    character().y = 100;
+    world.display->camera.x = 0;
+    world.display->camera.y = 0;
+    const facts::Rect panel = {facts::panelPosition.x, facts::panelPosition.y, facts::panelSource.w,
+                               facts::panelSource.h};
+    // The panel lies over rows 10 and 11 of a level with room there.
+    Level& tall = world.useLevel(14, 15);
+    tall.coins[3][3] = tall.coinsBackup[3][3] = 1;
+    const int under = panel.y + 20;  // world row 10
+    for (Uint8 button : {Uint8{SDL_BUTTON_LEFT}, Uint8{SDL_BUTTON_RIGHT}}) {
+        for (int c = 1; c < 14; ++c) {
+            tall.tiles[10][c] = button == SDL_BUTTON_RIGHT ? 1 : 0;
+        }
+        std::vector<uint8_t> before = tall.tiles.cells;
+        warpMouse(panel.x + 40, under);
+        pushMouseButton(button, true);
+        handleInput();
+        for (int x = panel.x + 60; x < panel.x + panel.w; x += 70) {
+            warpMouse(x, under);
+            handleInput();
+        }
+        EXPECT_EQ(tall.tiles.cells, before) << "button " << int{button};
+        warpMouse(275, panel.y - 20);  // just above it: row 9, column 5
+        handleInput();
+        EXPECT_EQ(tall.tiles[9][5], button == SDL_BUTTON_LEFT ? 1 : 0) << "button " << int{button};
+        pushMouseButton(button, false);
+        handleInput();
+    }
+}
+
 TEST_F(GameplayInputTest, TakesOneEventPerCallInTheQueuesOrder) {
     pushKey(SDLK_d, true);
     pushMouseButton(SDL_BUTTON_RIGHT, true);
