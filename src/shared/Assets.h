@@ -73,14 +73,15 @@ enum class Effect {
     endScreen,
     pause,
     resume,
+    refuse,  // a click that cannot build or remove there
 };
-constexpr size_t effectCount = 10;
+constexpr size_t effectCount = 11;
 
 // By effect, in the order above.
 constexpr Asset sounds[effectCount] = {
     Asset{"jump.wav"},    Asset{"build.wav"},  Asset{"remove.wav"},     Asset{"upside_down.wav"},
     Asset{"upright.wav"}, Asset{"coin.wav"},   Asset{"next_level.wav"}, Asset{"end_screen.wav"},
-    Asset{"pause.wav"},   Asset{"resume.wav"},
+    Asset{"pause.wav"},   Asset{"resume.wav"}, Asset{"refuse.wav"},
 };
 
 constexpr const Asset& soundOf(Effect effect) {

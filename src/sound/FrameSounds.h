@@ -14,18 +14,21 @@ struct FrameSounds {
     explicit FrameSounds(const Game& game);
 
     // A new level, the pause or the end screen; a turn of the level; a tile
-    // built or removed; a take-off.
+    // built or removed, or a click refused; a take-off.
     void afterInput(const Game& game);
-    // A coin taken.
+    // A coin taken, heard over a turn in the same frame.
     void afterMove(const Game& game) const;
     // Space in the pause menu goes back to play.
     static void afterMenu(const Game& game, GameState before);
 
 private:
+    static bool firstArrivalAtTheEnd(const Game& game);
+
     const Level* level;
     GameState state;
     bool inverted;
     int32_t tiles;
     int32_t motion;
     int32_t coins = 0;
+    bool turned = false;
 };

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int bufferSamples = 512;
+constexpr int restartFadeMilliseconds = 5;
+constexpr int makeWayMilliseconds = 10;
+constexpr float madeWayGain = 0.3f;
 
 }  // namespace
 
@@ -15,7 +18,7 @@ Sound::Sound(bool muted) {
     if (muted || !openQuietly()) {
         return;
     }
-    Mix_AllocateChannels(static_cast<int>(effectCount));
+    Mix_AllocateChannels(static_cast<int>(effectCount * channelsEach));
     loadEffects();
 }
 
@@ -56,7 +59,29 @@ void Sound::loadEffects() {
 void Sound::play(Effect effect) {
     size_t index = static_cast<size_t>(effect);
     ++asked[index];
-    if (open && chunks[index] != nullptr) {
-        Mix_PlayChannel(static_cast<int>(index), chunks[index], 0);
+    if (!open || chunks[index] == nullptr) {
+        return;
+    }
+    size_t playing = lastChannel[index];
+    size_t next = (playing + 1) % channelsEach;  // the one used longest ago
+    fadeGain(channelOf(index, playing), gains[index * channelsEach + playing], 0.0f,
+             restartFadeMilliseconds);
+    playWithGain(channelOf(index, next), chunks[index], gains[index * channelsEach + next]);
+    lastChannel[index] = next;
+}
+
+void Sound::bringOut(Effect effect) {
+    size_t index = static_cast<size_t>(effect);
+    ++broughtOut[index];
+    if (!open) {
+        return;
+    }
+    for (size_t other = 0; other < effectCount; ++other) {
+        for (size_t which = 0; which < channelsEach && other != index; ++which) {
+            ChannelGain& gain = gains[other * channelsEach + which];
+            if (Mix_Playing(channelOf(other, which)) != 0 && gain.target > madeWayGain) {
+                fadeGain(channelOf(other, which), gain, madeWayGain, makeWayMilliseconds);
+            }
+        }
     }
 }

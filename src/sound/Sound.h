@@ -3,6 +3,7 @@
 // an audio device, or muted, the game plays in silence.
 #pragma once
 
+#include "platform/Mixer.h"
 #include "shared/Assets.h"
 
 #include <SDL_mixer.h>
@@ -24,16 +25,33 @@ struct Sound {
     Sound& operator=(const Sound&) = delete;
 
     bool opened() const { return open; }
-    // Each effect has a channel of its own, so a sound started again
-    // replaces itself rather than piling up.
+    // Each effect has channels of its own, so a sound started again
+    // replaces itself rather than piling up: the one playing fades out in a
+    // few milliseconds while another starts.
     void play(Effect effect);
-    // How often the game asked for the effect, heard or not.
+    // The effect is heard through the others playing now: they make way,
+    // softer for the rest of their sound.
+    void bringOut(Effect effect);
+    // How often the game asked for the effect, heard or not, and to bring it
+    // out over the others.
     int timesAsked(Effect effect) const { return asked[static_cast<size_t>(effect)]; }
+    int timesBroughtOut(Effect effect) const { return broughtOut[static_cast<size_t>(effect)]; }
 
 private:
+    // Enough that a channel fading out has been heard fading, a mixing
+    // buffer or more, before a restart a frame takes it again.
+    static constexpr size_t channelsEach = 4;
+
     bool open = false;
     std::array<Mix_Chunk*, effectCount> chunks{};
     std::array<int, effectCount> asked{};
+    std::array<int, effectCount> broughtOut{};
+    std::array<size_t, effectCount> lastChannel{};  // of its own, the one an effect used last
+    std::array<ChannelGain, effectCount * channelsEach> gains{};
+
+    static int channelOf(size_t effect, size_t which) {
+        return static_cast<int>(effect * channelsEach + which);
+    }
 
     bool openQuietly();
     void loadEffects();

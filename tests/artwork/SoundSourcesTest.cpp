@@ -1,11 +1,15 @@
 // The sound effects: made again from their sources and held against data/.
 #include "GameFacts.h"
 #include "Helpers.h"
+#include "SoundMeasure.h"
+#include "Synth.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 namespace fs = std::filesystem;
 
@@ -59,4 +63,93 @@ TEST(SoundSourcesTest, EveryEffectIsShortSoftAndInTheGamesFormat) {
         EXPECT_LE(loudest, 32767 / 3) << name << " is loud";
         EXPECT_GT(loudest, 0) << name << " is silent";
     }
+}
+
+// Every note's wave, held at its pitch, carries no false tones: what a
+// wave drawn sample by sample folds back from above half the sample rate.
+TEST(SoundSourcesTest, EveryNoteIsBandLimited) {
+    EffectSource source = readEffects(SOUND_SOURCES);
+    ASSERT_EQ(source.error, "");
+    for (const Effect& effect : source.effects) {
+        for (const Note& note : effect.notes) {
+            if (note.wave != Note::Wave::square && note.wave != Note::Wave::triangle) {
+                continue;
+            }
+            for (double hz : {note.fromHz, note.toHz}) {
+                Note held = note;
+                held.fromHz = held.toHz = hz;
+                held.milliseconds = 300;
+                held.attackMs = held.releaseMs = 0;
+                double depth = falseToneDepth(render({effect.name, {held}}), hz);
+                EXPECT_GE(depth, 40.0) << effect.name << " at " << hz << " Hz";
+            }
+        }
+    }
+}
+
+namespace {
+
+bool fanfare(assets::Effect effect) {
+    return effect == assets::Effect::nextLevel || effect == assets::Effect::endScreen;
+}
+
+}  // namespace
+
+// Measured as a laptop's speakers play them (through a 300 Hz high-pass,
+// the loudest 50 ms): all within 6 dB of each other, and the fanfares no
+// louder than what the player does.
+TEST(SoundSourcesTest, TheEffectsAreEvenlyLoudOnSmallSpeakers) {
+    double loudest = -1000;
+    double quietest = 0;
+    double quietestAction = 0;
+    double loudestFanfare = -1000;
+    for (size_t i = 0; i < assets::effectCount; ++i) {
+        const auto effect = static_cast<assets::Effect>(i);
+        double level = loudness(committedSamples(assets::sounds[i].name), true);
+        std::cout << assets::sounds[i].name << ": " << level << " dBFS\n";
+        loudest = std::max(loudest, level);
+        quietest = std::min(quietest, level);
+        if (fanfare(effect)) {
+            loudestFanfare = std::max(loudestFanfare, level);
+        } else {
+            quietestAction = std::min(quietestAction, level);
+        }
+    }
+    EXPECT_LE(loudest - quietest, 6.0);
+    EXPECT_LE(loudestFanfare, quietestAction);
+}
+
+// Building and removing are heard on small speakers, not only on large ones.
+TEST(SoundSourcesTest, BuildingAndRemovingCarryWhatSmallSpeakersPlay) {
+    for (assets::Effect effect : {assets::Effect::build, assets::Effect::remove}) {
+        std::vector<int16_t> samples = committedSamples(assets::soundOf(effect).name);
+        EXPECT_GE(loudness(samples, true), loudness(samples, false) - 6.0)
+            << assets::soundOf(effect).name;
+    }
+}
+
+// Going on from the pause has a sound of its own, not nearly the jump's:
+// other waves, or other notes, or slides of another reach.
+TEST(SoundSourcesTest, ResumingSoundsUnlikeJumping) {
+    EffectSource source = readEffects(SOUND_SOURCES);
+    ASSERT_EQ(source.error, "");
+    auto notesOf = [&source](const assets::Effect effect) {
+        std::string name = assets::soundOf(effect).name;
+        for (const Effect& candidate : source.effects) {
+            if (candidate.name + ".wav" == name) {
+                return candidate.notes;
+            }
+        }
+        return std::vector<Note>{};
+    };
+    std::vector<Note> resume = notesOf(assets::Effect::resume);
+    std::vector<Note> jump = notesOf(assets::Effect::jump);
+    ASSERT_FALSE(resume.empty());
+    auto near = [](double a, double b) { return std::abs(a - b) <= 0.1 * std::max(a, b); };
+    bool alike = resume.size() == jump.size();
+    for (size_t i = 0; alike && i < resume.size(); ++i) {
+        alike = resume[i].wave == jump[i].wave && near(resume[i].fromHz, jump[i].fromHz) &&
+                near(resume[i].toHz, jump[i].toHz);
+    }
+    EXPECT_FALSE(alike);
 }

@@ -4,8 +4,8 @@
 set -uo pipefail
 src=$(cd "$(dirname "$0")/../../src" && pwd)
 
-# From the bottom up; folders on one floor include neither each other.
-floors=(platform shared display level character "input sound" game)
+# From the bottom up; folders on one floor would include neither each other.
+floors=(platform shared display level character input sound game)
 
 declare -A floorOf
 for i in "${!floors[@]}"; do

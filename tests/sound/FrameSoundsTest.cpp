@@ -94,3 +94,67 @@ TEST_F(FrameSoundsTest, PauseAndResumeAreHeardButNotTheStart) {
     EXPECT_EQ(world.game.state, GamePlay);
     EXPECT_EQ(asked(Effect::resume), 1);
 }
+
+// A click that cannot build or remove says so, once, on the press; one that
+// can, or one with nothing to do, does not.
+TEST_F(FrameSoundsTest, ARefusedClickIsHeardOnceOnItsPress) {
+    frames(120);  // on the floor at (100, 504), the camera at (-200, 204)
+    struct Case {
+        const char* name;
+        Uint8 button;
+        int x, y;  // window pixels
+        bool upsideDown;
+        int refused;
+    };
+    const Case cases[] = {
+        {"on the border", SDL_BUTTON_LEFT, 220, 300, false, 1},
+        {"on the figure", SDL_BUTTON_LEFT, 320, 320, false, 1},
+        {"upside down", SDL_BUTTON_LEFT, 450, 200, true, 1},
+        {"removing upside down", SDL_BUTTON_RIGHT, 450, 200, true, 1},
+        {"building where it can", SDL_BUTTON_LEFT, 450, 200, false, 0},
+        {"removing where nothing is", SDL_BUTTON_RIGHT, 500, 150, false, 0},
+    };
+    for (const Case& c : cases) {
+        if (level().inverted != c.upsideDown) {
+            level().invertTiles();
+        }
+        int before = asked(Effect::refuse);
+        warpMouse(c.x, c.y);
+        pushMouseButton(c.button, true);
+        frames(5);  // held: refused again and again, heard once
+        EXPECT_EQ(asked(Effect::refuse) - before, c.refused) << c.name;
+        pushMouseButton(c.button, false);
+        frame();
+    }
+}
+
+// Turned so that the figure lands in a coin's cell at once, the coin is
+// taken in the frame of the turn and is brought out over the turn's notes.
+TEST_F(FrameSoundsTest, ACoinTakenAsTheLevelTurnsIsBroughtOutOverIt) {
+    frames(120);  // on the floor, at (100, 504)
+    // Mirrored in the level's height the figure stands at y 51 and falls
+    // into row 2 in that same frame, where this coin turns to.
+    level().coins[9][2] = level().coinsBackup[9][2] = 1;
+    tap(SDLK_SPACE);
+    EXPECT_EQ(level().coins[2][2], 0);
+    EXPECT_EQ(asked(Effect::upsideDown), 1);
+    EXPECT_EQ(asked(Effect::coin), 1);
+    EXPECT_EQ(world.objects.sound->timesBroughtOut(Effect::coin), 1);
+}
+
+// The end jingle is for reaching the end; every space on the end screen
+// finds the last level finished again, unheard.
+TEST_F(FrameSoundsTest, TheEndJingleIsHeardOncePerArrival) {
+    CapturedOutput quiet;
+    world.useLevel(23, 26);  // the last level, emptied
+    world.input->levelRows = 23;
+    world.input->levelCols = 26;
+    frame();
+    EXPECT_EQ(world.game.state, MenuExit);
+    for (int i = 0; i < 3; ++i) {
+        tap(SDLK_SPACE);
+        frames(2);
+        EXPECT_EQ(world.game.state, MenuExit);
+    }
+    EXPECT_EQ(asked(Effect::endScreen), 1);
+}

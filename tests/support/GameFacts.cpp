@@ -10,8 +10,9 @@ const std::vector<std::string>& expectedPictureNames() {
 
 const std::vector<std::string>& expectedSoundNames() {
     static const std::vector<std::string> names = {
-        "jump.wav", "build.wav",      "remove.wav",     "upside_down.wav", "upright.wav",
-        "coin.wav", "next_level.wav", "end_screen.wav", "pause.wav",       "resume.wav",
+        "jump.wav",    "build.wav",  "remove.wav",     "upside_down.wav",
+        "upright.wav", "coin.wav",   "next_level.wav", "end_screen.wav",
+        "pause.wav",   "resume.wav", "refuse.wav",
     };
     return names;
 }

@@ -74,9 +74,13 @@ std::vector<int16_t> readWavSamples(const std::string& path) {
     return {};
 }
 
-double bestMatch(const std::vector<int16_t>& stream, const std::vector<int16_t>& effect) {
+namespace {
+
+// The effect's normalized correlation with the stream from each sample on.
+std::vector<double> matches(const std::vector<int16_t>& stream,
+                            const std::vector<int16_t>& effect) {
     if (effect.empty() || stream.size() < effect.size()) {
-        return 0;
+        return {};
     }
     size_t n = 1;
     while (n < stream.size() + effect.size()) {
@@ -101,12 +105,40 @@ double bestMatch(const std::vector<int16_t>& stream, const std::vector<int16_t>&
     for (size_t i = 0; i < stream.size(); ++i) {
         energy[i + 1] = energy[i] + static_cast<double>(stream[i]) * stream[i];
     }
-    double best = 0;
-    for (size_t k = 0; k + effect.size() <= stream.size(); ++k) {
+    std::vector<double> found(stream.size() - effect.size() + 1, 0.0);
+    for (size_t k = 0; k < found.size(); ++k) {
         double window = energy[k + effect.size()] - energy[k];
         if (window > 0) {
-            best = std::max(best, a[k].real() / std::sqrt(window * effectEnergy));
+            found[k] = a[k].real() / std::sqrt(window * effectEnergy);
         }
     }
-    return best;
+    return found;
+}
+
+}  // namespace
+
+double bestMatch(const std::vector<int16_t>& stream, const std::vector<int16_t>& effect) {
+    std::vector<double> found = matches(stream, effect);
+    return found.empty() ? 0.0 : *std::max_element(found.begin(), found.end());
+}
+
+int timesHeard(const std::vector<int16_t>& stream, const std::vector<int16_t>& effect,
+               double atLeast) {
+    std::vector<double> found = matches(stream, effect);
+    int times = 0;
+    for (size_t k = 0; k < found.size(); ++k) {
+        if (found[k] >= atLeast) {
+            ++times;
+            k += effect.size();
+        }
+    }
+    return times;
+}
+
+int largestStep(const std::vector<int16_t>& samples) {
+    int largest = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    }
+    return largest;
 }

@@ -13,3 +13,11 @@ std::vector<int16_t> readWavSamples(const std::string& path);
 // The best normalized correlation of the effect with any stretch of the
 // stream, from 0 (nowhere) to 1 (there, sample for sample up to a factor).
 double bestMatch(const std::vector<int16_t>& stream, const std::vector<int16_t>& effect);
+// How many times the effect stands in the stream whole: stretches that
+// match it at least that well, each an effect's length after the last.
+int timesHeard(const std::vector<int16_t>& stream, const std::vector<int16_t>& effect,
+               double atLeast = 0.9);
+
+// The largest change from one sample to the next: a sound cut off, or one
+// started away from silence, is a jump that no effect makes itself.
+int largestStep(const std::vector<int16_t>& samples);

@@ -135,3 +135,31 @@ TEST_F(SoundTest, AMissingSoundFileIsReportedOnceAndTheGamePlaysOn) {
     std::vector<int16_t> heard = readRawSamples(game->directory() + "/audio.raw");
     EXPECT_GT(bestMatch(heard, effect(assets::soundOf(assets::Effect::upsideDown).name)), 0.9);
 }
+
+// Holding "=" runs through every level: the next level's fanfare starts
+// again each frame, and the one playing fades out instead of being cut,
+// so the stream never jumps more than the effects do themselves. Then
+// every space on the end screen finds the last level finished again: the
+// end jingle is heard once, for the one arrival.
+TEST_F(SoundTest, RestartsFadeAndTheEndJingleIsHeardOncePerArrival) {
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    game->keyDown(XK_equal);
+    ASSERT_TRUE(game->waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, assets::endScreenPicture.name); }));
+    game->keyUp(XK_equal);
+    for (int i = 0; i < 3; ++i) {
+        game->tap(XK_space);
+        pauseFor(300);
+    }
+    pauseFor(2000);  // time enough for a jingle started again to be heard whole
+    game->close();
+    ASSERT_EQ(game->waitForExit(), 0);
+
+    std::vector<int16_t> heard = readRawSamples(game->directory() + "/audio.raw");
+    const std::vector<int16_t> jingle = effect(assets::soundOf(assets::Effect::endScreen).name);
+    EXPECT_EQ(timesHeard(heard, jingle), 1) << bestMatch(heard, jingle);
+    // Only these two play here.
+    int ownSteps = std::max(largestStep(jingle),
+                            largestStep(effect(assets::soundOf(assets::Effect::nextLevel).name)));
+    EXPECT_LE(largestStep(heard), ownSteps * 3 / 2) << "a restarted effect was cut";
+}

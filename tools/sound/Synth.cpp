@@ -33,14 +33,35 @@ bool readNote(std::istringstream& words, const std::string& first, Note& note) {
                              note.attackMs >> note.releaseMs >> note.volume);
 }
 
-// The wave's value, from -1 to 1, at a phase counted in whole cycles.
-double waveAt(Note::Wave wave, double phase, uint32_t& noise) {
+// A square or triangle wave made of its own harmonics, only those below
+// half the sample rate: a wave drawn sample by sample has corners that no
+// sample rate can hold, and what lies above it folds back down as false
+// tones. Harmonics fade out as they near that limit, so that a slide does
+// not switch one on or off at once.
+double bandLimited(Note::Wave wave, double phase, double hz) {
+    const double limit = sampleRate / 2.0;
+    const double fadeBand = 0.15 * limit;
+    double value = 0;
+    for (int k = 1; k * hz < limit; k += 2) {
+        double weight = std::min(1.0, (limit - k * hz) / fadeBand);
+        double harmonic = std::sin(2.0 * pi * k * phase);
+        if (wave == Note::Wave::square) {
+            value += weight * harmonic * 4.0 / (pi * k);
+        } else {
+            double sign = (k / 2) % 2 == 0 ? 1.0 : -1.0;
+            value += weight * sign * harmonic * 8.0 / (pi * pi * k * k);
+        }
+    }
+    return value;
+}
+
+// The wave's value, from about -1 to 1, at a phase counted in whole cycles.
+double waveAt(Note::Wave wave, double phase, double hz, uint32_t& noise) {
     double cycle = phase - std::floor(phase);
     switch (wave) {
         case Note::Wave::square:
-            return cycle < 0.5 ? 1.0 : -1.0;
         case Note::Wave::triangle:
-            return cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle;
+            return bandLimited(wave, cycle, hz);
         case Note::Wave::sine:
             return std::sin(2.0 * pi * cycle);
         case Note::Wave::noise:
@@ -107,7 +128,7 @@ std::vector<int16_t> render(const Effect& effect) {
         for (int i = 0; i < count; ++i) {
             double ms = i * 1000.0 / sampleRate;
             double hz = note.fromHz + (note.toHz - note.fromHz) * i / count;
-            double value = waveAt(note.wave, phase, noise) * envelope(note, ms) * note.volume;
+            double value = waveAt(note.wave, phase, hz, noise) * envelope(note, ms) * note.volume;
             samples.push_back(static_cast<int16_t>(std::lround(value * 32767.0)));
             phase += hz / sampleRate;
         }
