@@ -170,26 +170,22 @@ bool Character::supported(const Level& level) const {
     return level.tiles[probeRow][col] != 0 || level.tiles[probeRow][level.cellOf(ix + width)] != 0;
 }
 
-void Character::jump(const Level& level) {
+void Character::jump(const Level& level, int32_t now) {
     if (supported(level) && motion != facts::jumping) {
-        jumpStart = currentTicks();
+        jumpStart = now;
         motion = facts::jumping;
         velocityY = -(fallSpeed + jumpBoost);
-        lastDecay = currentTicks();
+        lastDecay = now;
         return;
     }
-    if (tickDifference(currentTicks(), jumpStart) >= jumpDuration) {
+    if (tickDifference(now, jumpStart) >= jumpDuration) {
         velocityY = fallSpeed;
         motion = facts::standing;
         return;
     }
-    if (tickDifference(currentTicks(), lastDecay) <= decayStep) {
+    if (tickDifference(now, lastDecay) <= decayStep) {
         return;
     }
     velocityY = static_cast<int32_t>(static_cast<double>(jumpDecay) * velocityY);
-    lastDecay = currentTicks();
-}
-
-void Character::jump(Game* game) {
-    jump(*game->level);
+    lastDecay = now;
 }

@@ -54,10 +54,10 @@ struct Character {
     // ends against the tile it met.
     void move(float elapsedSeconds, Level& level);
     void move(float elapsedSeconds, Game* game);
-    // Called while the jump key is held: takes off from the ground, weakens
-    // the climb while the jump lasts and ends it after jumpDuration.
-    void jump(const Level& level);
-    void jump(Game* game);
+    // Called while the jump key is held, with the game time of the step:
+    // takes off from the ground, weakens the climb while the jump lasts and
+    // ends it after jumpDuration.
+    void jump(const Level& level, int32_t now);
 
 private:
     void drawSheetCell(int32_t sheetRow, int32_t sheetFrame);

@@ -5,6 +5,7 @@
 #include "game/MenuFrame.h"
 #include "game/Timer.h"
 #include "input/GameplayInput.h"
+#include "input/Input.h"
 #include "level/Level.h"
 #include "platform/Clock.h"
 #include "shared/Facts.h"
@@ -18,6 +19,39 @@ int placeCamera(float characterCoordinate) {
     return static_cast<int>(static_cast<double>(characterCoordinate) - middle);
 }
 
+namespace {
+
+void aimCamera(Display& display, const Character& character) {
+    display.camera.x = static_cast<Sint16>(placeCamera(character.x));
+    display.camera.y = static_cast<Sint16>(placeCamera(character.y));
+}
+
+// The frame's one event, then its steps of game time: each applies the
+// held keys and buttons, moves the figure as a 16 ms frame moved it, and
+// aims the camera, through which the next step edits. A step that left
+// play ends the frame's steps, as a 16 ms frame ended play's frames.
+void advance(Game* game, int32_t now, int32_t steps) {
+    Character& character = *game->character;
+    const Timer& timer = *game->timer;
+    const float stepSeconds =
+        static_cast<float>(static_cast<double>(Timer::stepMilliseconds) / 1000.0);
+    FrameSounds sounds(*game);
+    applyGameplayEvent(game->input, game);
+    if (steps == 0) {
+        sounds.afterInput(*game);
+    }
+    for (int32_t step = 0; step < steps && (step == 0 || game->state == GamePlay); ++step) {
+        applyHeldInput(game->input, game, timer.stepTicks(now, step, steps));
+        sounds.afterInput(*game);
+        character.move(stepSeconds, game);
+        sounds.afterMove(*game);
+        aimCamera(*game->display, character);
+        sounds = FrameSounds(*game);
+    }
+}
+
+}  // namespace
+
 void runGameplayFrame(Game* game) {
     Display& display = *game->display;
     Character& character = *game->character;
@@ -25,22 +59,25 @@ void runGameplayFrame(Game* game) {
     // This frame draws the level it starts with, even if the input replaces
     // it; holding it here keeps a replaced level alive until the frame ends.
     std::shared_ptr<Level> level = game->level;
+    // A return from the end screen finds the last level finished again and
+    // goes straight back: it shows the end screen, not that level.
+    bool backFromTheEnd = game->input->levelRows > facts::lastRows;
 
     timer.startFrame();
     int32_t now = currentTicks();
-    int32_t elapsed = tickDifference(now, timer.lastTicks);
-    timer.lastTicks = now;
+    int32_t steps = timer.stepsUntil(now);
+    // The camera on the figure, as the last frame of play left it: so the
+    // first frame after a menu edits through it, not the menu's.
+    aimCamera(display, character);
+    advance(game, now, steps);
+    if (backFromTheEnd && game->state == MenuExit) {
+        showMenu(game);
+        timer.pace();
+        return;
+    }
 
-    FrameSounds sounds(*game);
-    handleGameplayInput(game->input, game);
-    sounds.afterInput(*game);
-    character.move(static_cast<float>(static_cast<double>(elapsed) / 1000.0), game);
-    sounds.afterMove(*game);
-
-    // Drawing does not move the figure, so the camera can be placed on it
-    // first and only what it sees is drawn.
-    display.camera.x = static_cast<Sint16>(placeCamera(character.x));
-    display.camera.y = static_cast<Sint16>(placeCamera(character.y));
+    // Drawing does not move the figure, so the camera is on it already and
+    // only what it sees is drawn.
     display.clear();
     drawMenuBackground(game);
     level->draw(game);

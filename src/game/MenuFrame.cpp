@@ -41,7 +41,6 @@ void applyMenuEvent(Game* game, const SDL_Event& event) {
 }  // namespace
 
 void runMenuFrame(Game* game) {
-    Display& display = *game->display;
     Timer& timer = *game->timer;
     timer.startFrame();
     // Play's clock stands still in the menus, so the time spent there never
@@ -52,13 +51,18 @@ void runMenuFrame(Game* game) {
         applyMenuEvent(game, game->input->event);
     }
     FrameSounds::afterMenu(*game, before);
+    showMenu(game);
+    timer.pace();
+}
+
+void showMenu(Game* game) {
+    Display& display = *game->display;
     display.camera.x = 0;
     display.camera.y = 0;
     display.clear();
     drawMenuBackground(game);
     display.copyCameraToScreen();
     display.flip();
-    timer.pace();
 }
 
 void drawMenuBackground(Game* game) {

@@ -7,3 +7,5 @@ struct Game;
 void runMenuFrame(Game* game);
 // Draws the picture of the current menu onto the world; nothing during play.
 void drawMenuBackground(Game* game);
+// Shows the window with the current menu's picture alone.
+void showMenu(Game* game);

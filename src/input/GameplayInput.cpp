@@ -5,6 +5,7 @@
 #include "display/switchFullscreen.h"
 #include "input/Input.h"
 #include "level/Level.h"
+#include "platform/Clock.h"
 #include "shared/Facts.h"
 #include "shared/Game.h"
 
@@ -172,22 +173,30 @@ void moveToNextLevel(Input* input, Game* game) {
 
 }  // namespace
 
-void handleGameplayInput(Input* input, Game* game) {
-    bool pressed = false;
+void applyGameplayEvent(Input* input, Game* game) {
     if (pollEvent(&input->event) != 0) {
         applyEvent(input, game);
-        pressed = buildingOrErasingPress(input->event);
+        input->freshPress = input->freshPress || buildingOrErasingPress(input->event);
     }
+}
+
+void applyHeldInput(Input* input, Game* game, int32_t stepTicks) {
     if (input->keyHeld(SDLK_w)) {
-        game->character->jump(game);
+        game->character->jump(*game->level, stepTicks);
     }
     input->refusedClick = false;
     if (input->mouseHeld) {
         Edit edit = editAtMouse(input, game);
-        input->refusedClick = pressed && edit == Edit::refused;
+        input->refusedClick = input->freshPress && edit == Edit::refused;
+        input->freshPress = false;
     }
     int32_t coinsLeft = game->level->coins.countSet();
     if (coinsLeft == 0 || input->keyHeld(SDLK_EQUALS)) {
         moveToNextLevel(input, game);
     }
+}
+
+void handleGameplayInput(Input* input, Game* game) {
+    applyGameplayEvent(input, game);
+    applyHeldInput(input, game, currentTicks());
 }

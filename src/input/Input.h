@@ -19,8 +19,9 @@ struct Input {
     // velocityX, so that only their own release takes it out again.
     bool walkingLeft = false;
     bool walkingRight = false;
-    // This frame's click to build or remove a tile was refused (for the
-    // sound that says so).
+    // A click to build or remove that no step has edited with yet, and
+    // whether the step that did was refused (for the sound that says so).
+    bool freshPress = false;
     bool refusedClick = false;
 
     // Also tells SDL to drop the events that the game never reads.

@@ -38,7 +38,7 @@ protected:
         character().y = y;
     }
     void move(float seconds) { character().move(seconds, level()); }
-    void jump() { character().jump(level()); }
+    void jump() { character().jump(level(), static_cast<int32_t>(FakeClock::now)); }
     // A row of tiles whose top is at world y 500.
     void buildFloorAtRow10() {
         for (int c = 1; c < 14; ++c) {

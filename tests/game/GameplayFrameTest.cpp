@@ -132,6 +132,7 @@ TEST_F(GameplayFrameTest, ThePauseFrameDrawsThePausePictureUnderTheLevel) {
     CapturedOutput quiet;
     world->useLevel(5, 5);  // smaller than the picture, so it shows beside it
     pushKey(SDLK_ESCAPE, true);
+    world->timer->lastTicks = static_cast<int32_t>(FakeClock::now);  // no step: the figure stays
     frameWithCharacterAt(300, 300);  // the camera at the world's corner, the figure at 300
     EXPECT_EQ(world->game.state, MenuPause);
     SDL_Surface* pause = world->imageCache->get(assets::pauseMenuPicture.path);

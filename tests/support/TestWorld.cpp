@@ -179,7 +179,7 @@ Picture surfaceOf(int w, int h) {
 
 void TestWorld::startPlay() {
     game.state = GamePlay;
-    timer->lastTicks = currentTicks();
+    timer->lastTicks = currentTicks() - Timer::stepMilliseconds;
 }
 
 void TestWorld::showWholeWorld() {

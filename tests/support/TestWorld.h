@@ -119,7 +119,8 @@ struct TestWorld {
     // Puts a fresh level of the given size in place, without coins.
     Level& useLevel(int32_t rows, int32_t cols);
 
-    // Play begins now, by the game's clock: the first frame moves nothing.
+    // Play begins as it does after a menu frame: the first frame, run now by
+    // the game's clock, is one step of play.
     void startPlay();
     // From now on the world surface holds the whole 2000 x 2000 world, so
     // that drawing can be checked in world pixels anywhere.

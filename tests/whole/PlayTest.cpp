@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <iostream>
 
 namespace {
 
@@ -271,4 +273,40 @@ TEST_F(PlayTest, HoldingEqualsRunsThroughEveryLevelToTheEnd) {
 TEST_F(PlayTest, ClosingTheWindowDuringPlayEndsWithZero) {
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
+}
+
+// A held jump rises as high with longer frames as with the usual ones: the
+// rules run in steps of game time. Read from the window as the floor under
+// the figure, which the camera keeps in the middle, sinks and rises.
+TEST(JumpTest, AHeldJumpRisesTheSameWithLongerFrames) {
+    std::vector<int> rises;
+    for (const char* extra : {"0", "17"}) {
+        GameOptions options;
+        options.environment = {{"LD_PRELOAD", SLOW_FRAMES_SHIM}, {"SLOW_FRAMES_MS", extra}};
+        GameSession game(options);
+        ASSERT_TRUE(game.waitForWindow());
+        ASSERT_TRUE(game.waitForScreen(
+            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
+        game.tap(XK_space);
+        ASSERT_TRUE(game.waitUntilStill());
+        int standing = groundBelowFigure(game.screenshot());
+        int lowest = standing;
+        // The rise takes 350 ms; well before the fall ends, w is let go.
+        game.keyDown(XK_w);
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(550);
+        while (std::chrono::steady_clock::now() < end) {
+            lowest = std::max(lowest, groundBelowFigure(game.screenshot()));
+        }
+        game.keyUp(XK_w);
+        rises.push_back(lowest - standing);
+        game.close();
+        EXPECT_EQ(game.waitForExit(), 0);
+    }
+    std::cout << "a held jump rose " << rises[0] << " px, and " << rises[1]
+              << " px with every frame 17 ms longer\n";
+    for (int rise : rises) {  // 102 px by the rules, read to within a few
+        EXPECT_GE(rise, 90);
+        EXPECT_LE(rise, 110);
+    }
+    EXPECT_LE(std::abs(rises[0] - rises[1]), 10);
 }
