@@ -1,5 +1,6 @@
 #include "game/GameObjects.h"
 
+#include "input/GameplayInput.h"
 #include "level/Level.h"
 #include "shared/Facts.h"
 
@@ -10,6 +11,7 @@ GameObjects::GameObjects(const WindowMode& windowMode, bool muted) {
         return;
     }
     timer = std::make_unique<Timer>();
+    eraseMode = false;  // as at the program's start, also for a game built again in a test
     input = std::make_unique<Input>();
     character = std::make_unique<Character>(display.get(), facts::jumpDecay);
     auto level = std::make_shared<Level>(facts::firstRows, facts::firstCols);

@@ -2,9 +2,91 @@
 
 #include "game/GameObjects.h"
 #include "game/Options.h"
+#include "game/Recorder.h"
+#include "game/Replayer.h"
 #include "game/StateMachine.h"
+#include "game/printable.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
 
 #include <iostream>
+#include <memory>
+
+namespace {
+
+int refuse(const std::string& line) {
+    std::cerr << line << std::endl;
+    return 2;
+}
+
+void say(const Options& options, const std::string& what) {
+    std::cout << "Replayed " << printable(options.replayPath) << ": " << what << std::endl;
+}
+
+// After a replay that is not fast, its last picture stays until the window
+// is closed.
+void holdTheLastPicture() {
+    SDL_Event event;
+    for (;;) {
+        while (pollSystemEvent(&event) != 0) {
+            if (event.type == SDL_QUIT) {
+                return;
+            }
+        }
+        sleepFor(16);
+    }
+}
+
+// Plays the frames of the state machine until Quit, or the recording's end.
+int play(Game* game, const Options& options, Recorder* recorder, Replayer* replayer) {
+    auto frames = [&]() { return std::to_string(replayer->frameIndex()) + " frames"; };
+    if (recorder != nullptr) {
+        recorder->endFrame(*game);  // the start-up
+    }
+    if (replayer != nullptr && !replayer->endFrame(*game)) {
+        say(options, "the game went apart from the recording at its start");
+        return 1;
+    }
+    while (game->state != Quit && (replayer == nullptr || replayer->framesLeft())) {
+        runFrame(game);
+        if (recorder != nullptr) {
+            recorder->endFrame(*game);
+        }
+        if (replayer == nullptr) {
+            continue;
+        }
+        if (!replayer->endFrame(*game)) {
+            say(options, "the game went apart from the recording at frame " +
+                             std::to_string(replayer->frameIndex() - 1));
+            return 1;
+        }
+        if (replayer->stopped()) {
+            say(options, "stopped after " + frames() + ": the window was closed");
+            return 0;
+        }
+    }
+    if (recorder != nullptr) {
+        recorder->finish(*game);
+    }
+    if (replayer == nullptr) {
+        return 0;
+    }
+    int status = 0;
+    if (!replayer->recording().ended) {
+        say(options, frames() + ", all the recording holds: its play stopped before it ended");
+    } else if (replayer->agreesAtTheEnd(*game)) {
+        say(options, frames() + "; the game ends as it did when recorded");
+    } else {
+        say(options, frames() + "; the game ends otherwise than it did when recorded");
+        status = 1;
+    }
+    if (!options.fast) {
+        holdTheLastPicture();
+    }
+    return status;
+}
+
+}  // namespace
 
 int korvn::main(int argc, char* argv[]) {
     Options options = Options::parse(argc, argv);
@@ -16,16 +98,37 @@ int korvn::main(int argc, char* argv[]) {
             std::cout << "k o r v ' n " << KORVN_VERSION << "\n";
             return 0;
         case Options::Action::refuse:
-            std::cerr << options.refusal << "\n";
-            return 2;
+            return refuse(options.refusal);
         case Options::Action::play:
             break;
     }
+    // A recording is read and checked whole, and a new one opened, before
+    // any window opens.
+    std::unique_ptr<Replayer> replayer;
+    std::unique_ptr<Recorder> recorder;
+    WindowMode windowMode = options.windowMode;
+    std::string fault;
+    if (!options.replayPath.empty()) {
+        replayer = std::make_unique<Replayer>();
+        if (!replayer->load(options.replayPath, fault)) {
+            return refuse("korvn: " + printable(options.replayPath) + " " + fault);
+        }
+        windowMode = replayer->recording().windowMode;
+        replayer->standIn(options.fast);
+    }
+    if (!options.recordPath.empty()) {
+        recorder = std::make_unique<Recorder>();
+        if (!recorder->open(options.recordPath, windowMode, fault)) {
+            return refuse("korvn: cannot write the recording " + printable(options.recordPath) +
+                          ": " + fault);
+        }
+        recorder->listen();
+    }
     std::cout << "Initiating Game.\n";
     std::cout << "_________________\n\n";
-    GameObjects objects(options.windowMode, options.mute);
+    GameObjects objects(windowMode, options.mute);
     if (!objects.built()) {
         return 1;
     }
-    return runStateMachine(&objects.game);
+    return play(&objects.game, options, recorder.get(), replayer.get());
 }

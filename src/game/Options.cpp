@@ -39,6 +39,22 @@ Options refused(const std::string& why) {
     return options;
 }
 
+// A replay plays in the window its recording was made in, and is not
+// recorded again.
+Options checked(const Options& options) {
+    bool replaying = !options.replayPath.empty();
+    if (options.fast && !replaying) {
+        return refused("--fast goes with --replay");
+    }
+    if (replaying && !options.recordPath.empty()) {
+        return refused("--record and --replay do not go together");
+    }
+    if (replaying && (options.windowMode.scale != 1 || options.windowMode.fullscreen)) {
+        return refused("a replay shows the window its play was recorded in");
+    }
+    return options;
+}
+
 }  // namespace
 
 Options Options::parse(int argc, char* argv[]) {
@@ -66,15 +82,28 @@ Options Options::parse(int argc, char* argv[]) {
             if (!readScale(value, options.windowMode.scale)) {
                 return refused("--scale takes a number from 1 to 4, not '" + value + "'");
             }
+        } else if (optionWithValue("--record", argc, argv, i, value, missing)) {
+            if (missing || value.empty()) {
+                return refused("--record needs the file to write the play to");
+            }
+            options.recordPath = value;
+        } else if (optionWithValue("--replay", argc, argv, i, value, missing)) {
+            if (missing || value.empty()) {
+                return refused("--replay needs the file of a recorded play");
+            }
+            options.replayPath = value;
+        } else if (argument == "--fast") {
+            options.fast = true;
         } else {
             return refused("unknown option '" + argument + "'");
         }
     }
-    return options;
+    return checked(options);
 }
 
 const char* Options::usage() {
-    return "Usage: korvn [--scale N] [--fullscreen] [--mute]\n"
+    return "Usage: korvn [--scale N] [--fullscreen] [--mute] [--record FILE]\n"
+           "       korvn --replay FILE [--fast] [--mute]\n"
            "\n"
            "k o r v ' n, a tile game: walk with a and d, jump with w, build and remove tiles\n"
            "with the mouse, turn the level upside down with space, pause with Escape.\n"
@@ -83,6 +112,9 @@ const char* Options::usage() {
            "  --fullscreen  full screen at the largest whole scale that fits\n"
            "                (F11 switches between the window and full screen)\n"
            "  --mute        no sound\n"
+           "  --record FILE write the play to FILE as it goes, to be played again\n"
+           "  --replay FILE play FILE again, then say whether the game ends as it did\n"
+           "  --fast        with --replay: as fast as it goes, without sleeping\n"
            "  --help        this text\n"
            "  --version     the name and version\n"
            "\n"

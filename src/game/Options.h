@@ -12,7 +12,10 @@ struct Options {
     Action action = Action::play;
     WindowMode windowMode;
     bool mute = false;
-    std::string refusal;  // for refuse: the one line for standard error
+    std::string recordPath;  // --record FILE: the play is written there as it goes
+    std::string replayPath;  // --replay FILE: that play is played again
+    bool fast = false;       // --fast, with --replay: no sleeping between frames
+    std::string refusal;     // for refuse: the one line for standard error
 
     static Options parse(int argc, char* argv[]);
     static const char* usage();

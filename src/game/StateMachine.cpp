@@ -18,10 +18,3 @@ void runFrame(Game* game) {
             break;
     }
 }
-
-int runStateMachine(Game* game) {
-    while (game->state != Quit) {
-        runFrame(game);
-    }
-    return 0;
-}

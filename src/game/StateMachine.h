@@ -7,6 +7,3 @@ struct Game;
 
 // One frame of the current state; nothing in Quit.
 void runFrame(Game* game);
-
-// Frames until the state is Quit; then 0.
-int runStateMachine(Game* game);

@@ -141,7 +141,7 @@ void applyEvent(Input* input, Game* game) {
 Edit editAtMouse(Input* input, Game* game) {
     int x = 0;
     int y = 0;
-    SDL_GetMouseState(&x, &y);
+    readPointer(x, y);
     const Display& display = *game->display;
     if (!display.pictureAt(x, y, input->mouseX, input->mouseY) ||
         display.panelCovers(input->mouseX, input->mouseY)) {

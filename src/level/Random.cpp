@@ -31,3 +31,11 @@ void useRandom(RandomSeeder seed, RandomDrawer draw) {
 void useLibraryRandom() {
     useRandom(seedWithTime, std::rand);
 }
+
+RandomSeeder seederInUse() {
+    return seeder;
+}
+
+RandomDrawer drawerInUse() {
+    return drawer;
+}

@@ -10,3 +10,6 @@ int drawRandom();
 
 void useRandom(RandomSeeder seed, RandomDrawer draw);
 void useLibraryRandom();
+// The source in use, for a recording that listens to it.
+RandomSeeder seederInUse();
+RandomDrawer drawerInUse();

@@ -60,3 +60,11 @@ void useClock(TickReader readTicks, Sleeper sleep) {
 void useSdlClock() {
     useClock(sdlTicks, sdlDelay);
 }
+
+TickReader tickReaderInUse() {
+    return tickReader;
+}
+
+Sleeper sleeperInUse() {
+    return sleeper;
+}

@@ -21,3 +21,6 @@ int32_t tickDifference(int32_t later, int32_t earlier);
 // Replaces the clock; useSdlClock() puts SDL's back.
 void useClock(TickReader readTicks, Sleeper sleep);
 void useSdlClock();
+// The clock in use, for a recording that listens to it.
+TickReader tickReaderInUse();
+Sleeper sleeperInUse();

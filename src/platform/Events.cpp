@@ -15,7 +15,7 @@ bool readByTheGame(Uint32 type) {
 // any, so the others are passed over as they come.
 void ignoreUnreadEvents() {}
 
-int pollEvent(SDL_Event* event) {
+int pollSystemEvent(SDL_Event* event) {
     while (SDL_PollEvent(event) != 0) {
         if (readByTheGame(event->type)) {
             return 1;
@@ -37,8 +37,40 @@ void ignoreUnreadEvents() {
 }
 
 // SDL drops the other kinds, so one poll takes one event the game reads.
-int pollEvent(SDL_Event* event) {
+int pollSystemEvent(SDL_Event* event) {
     return SDL_PollEvent(event);
 }
 
 #endif
+
+void readSystemPointer(int& x, int& y) {
+    SDL_GetMouseState(&x, &y);
+}
+
+namespace {
+
+EventReader eventReader = pollSystemEvent;
+PointerReader pointerReader = readSystemPointer;
+
+}  // namespace
+
+int pollEvent(SDL_Event* event) {
+    return eventReader(event);
+}
+
+void readPointer(int& x, int& y) {
+    pointerReader(x, y);
+}
+
+void useEvents(EventReader events, PointerReader pointer) {
+    eventReader = events;
+    pointerReader = pointer;
+}
+
+EventReader eventReaderInUse() {
+    return eventReader;
+}
+
+PointerReader pointerReaderInUse() {
+    return pointerReader;
+}

@@ -14,3 +14,16 @@ void ignoreUnreadEvents();
 // Takes one waiting event of the kinds the game reads into event; 0 when
 // none is waiting.
 int pollEvent(SDL_Event* event);
+
+// Where the pointer is, in window pixels.
+void readPointer(int& x, int& y);
+
+// The system's events and pointer, or a recording's: a recording listens
+// at these seams, a replay stands in for them. The defaults ask SDL.
+using EventReader = int (*)(SDL_Event* event);
+using PointerReader = void (*)(int& x, int& y);
+void useEvents(EventReader events, PointerReader pointer);
+EventReader eventReaderInUse();
+PointerReader pointerReaderInUse();
+int pollSystemEvent(SDL_Event* event);
+void readSystemPointer(int& x, int& y);

@@ -72,3 +72,30 @@ TEST(OptionsTest, RefusesWhatItDoesNotKnowWithOneLineNamingIt) {
         EXPECT_EQ(options.refusal, refusal);
     }
 }
+
+TEST(OptionsTest, ARecordingIsWrittenOrReplayedByTheFileNamed) {
+    Options record = parse({"--record", "play.korvnrec", "--scale", "2"});
+    EXPECT_EQ(record.action, Options::Action::play);
+    EXPECT_EQ(record.recordPath, "play.korvnrec");
+    EXPECT_EQ(record.windowMode.scale, 2);
+    Options replay = parse({"--replay=play.korvnrec", "--fast", "--mute"});
+    EXPECT_EQ(replay.action, Options::Action::play);
+    EXPECT_EQ(replay.replayPath, "play.korvnrec");
+    EXPECT_TRUE(replay.fast);
+    EXPECT_TRUE(replay.mute);
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--record"}, "korvn: --record needs the file to write the play to (see korvn --help)"},
+        {{"--replay"}, "korvn: --replay needs the file of a recorded play (see korvn --help)"},
+        {{"--fast"}, "korvn: --fast goes with --replay (see korvn --help)"},
+        {{"--replay", "a", "--record", "b"},
+         "korvn: --record and --replay do not go together (see korvn --help)"},
+        {{"--replay", "a", "--scale", "2"},
+         "korvn: a replay shows the window its play was recorded in (see korvn --help)"},
+    };
+    for (const auto& [words, refusal] : refused) {
+        Options options = parse(words);
+        EXPECT_EQ(options.action, Options::Action::refuse) << words[0];
+        EXPECT_EQ(options.refusal, refusal);
+    }
+}

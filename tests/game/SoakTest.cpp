@@ -1,117 +1,105 @@
 // A long seeded stream of a player's input through the real frames, with the
-// game's invariants checked after every frame.
+// game's invariants checked after every frame. The play is recorded as the
+// game records it; when an invariant breaks, the recording is kept and
+// named, to be replayed with korvn --replay.
+#include "RandomPlayer.h"
 #include "TestWorld.h"
+#include "game/Recorder.h"
 #include "game/StateMachine.h"
-#include "input/GameplayInput.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int frames = 6000;  // over a minute and a half of play at 16 ms a frame
 
-struct Stream {
-    std::mt19937 random{20261215};
-
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
-
-    // One step of input, as a player might give it between two frames.
-    void push(Input& input) {
-        static const int keys[] = {SDLK_a, SDLK_d, SDLK_w, SDLK_SPACE, SDLK_ESCAPE,
-                                   SDLK_e, SDLK_a, SDLK_d, SDLK_w,     SDLK_EQUALS};
-        switch (below(8)) {
-            case 0:
-            case 1: {
-                int key = keys[below(10)];
-                bool held = input.keyHeld(key);
-                pushKey(key, !held || below(4) == 0);  // a stray press without release, at times
-                break;
-            }
-            case 2:
-                pushMouseButton(static_cast<Uint8>(1 + below(5)), below(2) == 0);
-                break;
-            case 3:
-                warpMouse(below(600), below(600));
-                break;
-            default:
-                break;  // a frame without new input
-        }
-    }
-};
-
-class SoakTest : public testing::Test {
-protected:
-    WorkingDirectory dir;
-    FakeClock clock;
-    TestWorld world;
-    CapturedOutput output;
-
-    void frame() { runFrame(&world.game); }
-
-    // Checked after every frame; the text says which one broke.
-    std::string brokenInvariant(const std::vector<uint8_t>& backupAtStart) {
-        const Level& level = world.level();
-        for (int r = 0; r < level.rows; ++r) {
-            for (int c = 0; c < level.cols; ++c) {
-                if (level.isBorder(r, c) && level.tiles[r][c] == 0) {
-                    return "a border cell is empty";
-                }
+// Checked after every frame; the text says which one broke.
+std::string brokenInvariant(const Game& game, const std::vector<uint8_t>& backupAtStart) {
+    const Level& level = *game.level;
+    for (int r = 0; r < level.rows; ++r) {
+        for (int c = 0; c < level.cols; ++c) {
+            if (level.isBorder(r, c) && level.tiles[r][c] == 0) {
+                return "a border cell is empty";
             }
         }
-        const Character& figure = *world.character;
-        if (level.collides(static_cast<int>(figure.x), static_cast<int>(figure.y), figure.width,
-                           figure.height)) {
-            return "the figure's box touches a solid cell";
-        }
-        if (level.coinsBackup.cells != backupAtStart) {
-            return "the coins' backup changed within a level";
-        }
-        if (level.coins.countSet() > 10) {
-            return "more than ten coins";
-        }
-        bool ended = world.game.state == MenuExit || world.input->levelRows > 23;
-        if (!ended &&
-            (world.input->levelRows != level.rows || world.input->levelCols != level.cols)) {
-            return "the input's level size differs from the level's";
-        }
-        return "";
     }
-};
+    const Character& figure = *game.character;
+    if (level.collides(static_cast<int>(figure.x), static_cast<int>(figure.y), figure.width,
+                       figure.height)) {
+        return "the figure's box touches a solid cell";
+    }
+    if (level.coinsBackup.cells != backupAtStart) {
+        return "the coins' backup changed within a level";
+    }
+    if (level.coins.countSet() > 10) {
+        return "more than ten coins";
+    }
+    bool ended = game.state == MenuExit || game.input->levelRows > 23;
+    if (!ended && (game.input->levelRows != level.rows || game.input->levelCols != level.cols)) {
+        return "the input's level size differs from the level's";
+    }
+    return "";
+}
 
 }  // namespace
 
-TEST_F(SoakTest, ThePlayersInputKeepsTheGameWhole) {
+TEST(SoakTest, ThePlayersInputKeepsTheGameWhole) {
+    fs::create_directories(KORVN_RECORDINGS_OUT);
+    const std::string recording = std::string(KORVN_RECORDINGS_OUT) + "/in-process-soak.korvnrec";
+    WorkingDirectory dir;
+    FakeClock clock;
+    CapturedOutput output;
     ScriptedRandom coins({0, 3, 6, 9, 12, 4, 7, 10, 1, 5, 8, 11, 2});
-    world.level().scatterCoins();
-    world.game.state = GamePlay;
-    Stream stream;
+    Recorder recorder;
+    std::string fault;
+    ASSERT_TRUE(recorder.open(recording, {}, fault)) << fault;
+    recorder.listen();
+    // Built as the game's main builds it, so that the recording replays.
+    GameObjects objects({}, true);
+    Game& game = objects.game;
+    recorder.endFrame(game);
+
+    RandomPlayer player(20261215);
+    pushKey(SDLK_SPACE, true);  // out of the main menu
     Level* current = nullptr;
     std::vector<uint8_t> backup;
     int levelsSeen = 0;
-    for (int i = 0; i < frames; ++i) {
+    std::string broken;
+    for (int i = 0; i < frames && broken.empty(); ++i) {
         // Late in the run, "=" is held to the end screen and space brings
         // the game back from it, again and again.
         if (i == frames - 600) {
             pushKey(SDLK_EQUALS, true);
         } else if (i > frames - 600 && i % 50 == 0) {
             pushKey(SDLK_SPACE, true);
-        } else {
-            stream.push(*world.input);
+        } else if (i > 0) {
+            player.push();
         }
-        frame();
-        if (world.game.level.get() != current) {
-            current = world.game.level.get();
+        runFrame(&game);
+        recorder.endFrame(game);
+        if (game.level.get() != current) {
+            current = game.level.get();
             backup = current->coinsBackup.cells;
             ++levelsSeen;
         }
-        std::string broken = brokenInvariant(backup);
-        ASSERT_EQ(broken, "") << "after frame " << i << " in a " << current->rows << " x "
-                              << current->cols << " level";
-        ASSERT_NE(world.game.state, Quit) << "after frame " << i;
+        broken = brokenInvariant(game, backup);
+        if (!broken.empty() || game.state == Quit) {
+            broken += " after frame " + std::to_string(i) + " in a " +
+                      std::to_string(current->rows) + " x " + std::to_string(current->cols) +
+                      " level";
+        }
     }
-    EXPECT_EQ(world.game.state == MenuExit || world.game.state == GamePlay, true);
+    recorder.finish(game);
+    EXPECT_EQ(broken, "") << "The play is kept in " << recording
+                          << "; korvn --replay plays it again.";
+    EXPECT_TRUE(game.state == MenuExit || game.state == GamePlay);
     EXPECT_GE(levelsSeen, 12);
     EXPECT_EQ(output.err(), "");
+    if (!testing::Test::HasFailure()) {
+        fs::remove(recording);
+    }
 }

@@ -454,7 +454,9 @@ class WebTest(unittest.TestCase):
         page.click(x, y)
         self.assertTrue(poll(lambda: page.canvas().at(x, y) != LEVEL_BACKGROUND),
                         "no tile at (%d, %d)" % (x, y))
-        self.assertEqual(page.canvas().at(x - TILE, y), LEVEL_BACKGROUND, "the cell left of it")
+        # Near a corner of the cell left of it, where no coin reaches.
+        self.assertEqual(page.canvas().at(x - TILE - 20, y - 20), LEVEL_BACKGROUND,
+                         "the cell left of it")
 
     def test_a_click_builds_the_tile_under_the_pointer_at_scale_1(self):
         self.clicks_build_the_tile_under_the_pointer(800, 800, 1)

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -108,8 +111,15 @@ TEST(RobustnessTest, TheGameDoesNotGrowFromLevelToLevel) {
 // drags with every button, space and Escape, and "=" held through the end
 // screen and back. The game must stay up, answer the close button, and write
 // nothing to standard error.
+// The play is recorded; when it fails, the recording is kept and named, to
+// be played again with korvn --replay. When it passes, the recording must
+// still replay to the state the play ended in.
 TEST(RobustnessTest, ARandomPlayerForAMinute) {
-    GameSession game;
+    fs::create_directories(KORVN_RECORDINGS_OUT);
+    const std::string recording = std::string(KORVN_RECORDINGS_OUT) + "/whole-soak.korvnrec";
+    GameOptions options;
+    options.arguments = {"--record", recording};
+    GameSession game(options);
     ASSERT_TRUE(game.waitForWindow());
     std::mt19937 random(20261215);
     auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -172,4 +182,19 @@ TEST(RobustnessTest, ARandomPlayerForAMinute) {
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_EQ(game.err(), "");
+
+    GameOptions replayed;
+    replayed.arguments = {"--replay", recording, "--fast", "--mute"};
+    replayed.display = false;
+    replayed.chooseDriver = false;
+    replayed.environment["SDL_VIDEODRIVER"] = "dummy";
+    GameSession replay(replayed);
+    EXPECT_EQ(replay.waitForExit(120), 0) << replay.out() << replay.err();
+    EXPECT_NE(replay.out().find("the game ends as it did when recorded"), std::string::npos)
+        << replay.out();
+    if (testing::Test::HasFailure()) {
+        ADD_FAILURE() << "The play is kept in " << recording << "; korvn --replay plays it again.";
+    } else {
+        fs::remove(recording);
+    }
 }

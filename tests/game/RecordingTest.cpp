@@ -1,0 +1,194 @@
+// A play recorded at the game's seams and played again: to the same state,
+// or refused, or told apart, as the recording deserves.
+#include "RandomPlayer.h"
+#include "RunGame.h"
+#include "TestWorld.h"
+#include "game/Recording.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string encoded(const Recording& recording) {
+    std::string bytes = Recording::header(recording.gameVersion, recording.windowMode);
+    for (const RecordedFrame& frame : recording.frames) {
+        bytes += Recording::frame(frame);
+    }
+    if (recording.ended) {
+        bytes +=
+            Recording::end(static_cast<uint32_t>(recording.frames.size()), recording.endDigest);
+    }
+    return bytes;
+}
+
+void write(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class RecordingTest : public testing::Test {
+protected:
+    WorkingDirectory dir;
+    FakeClock clock;
+    SeededInTurn coins;
+    std::string path = dir.path() + "/play.korvnrec";
+
+    // About 12 seconds of a random player's play, recorded; true when the
+    // game ended well.
+    bool recordAPlay() {
+        CapturedOutput quiet;
+        RandomPlayer player(7);
+        return runGame({"--record", path, "--mute"}, [&](size_t frame) {
+                   if (frame == 0) {
+                       pushKey(SDLK_SPACE, true);
+                   } else if (frame == 750) {
+                       pushQuit();
+                   } else if (frame < 750) {
+                       player.push();
+                   }
+               }) == 0;
+    }
+
+    struct Replayed {
+        int status;
+        std::string out;
+        std::string err;
+    };
+    static Replayed replay(const std::string& file) {
+        CapturedOutput output;
+        int status = runGame({"--replay", file, "--fast", "--mute"});
+        output.stop();
+        return {status, output.out(), output.err()};
+    }
+};
+
+}  // namespace
+
+TEST_F(RecordingTest, APlayRecordedReplaysToTheSameState) {
+    ASSERT_TRUE(recordAPlay());
+    Replayed replayed = replay(path);
+    EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err;
+    EXPECT_NE(replayed.out.find("the game ends as it did when recorded"), std::string::npos)
+        << replayed.out;
+    EXPECT_EQ(replayed.out.rfind(startupLines, 0), 0u) << replayed.out;
+    EXPECT_EQ(replayed.err, "");
+}
+
+// A file that is not a recording, of another format version, damaged or
+// too large is refused in one line that names it, with status 2, before a
+// window opens.
+TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
+    ASSERT_TRUE(recordAPlay());
+    const std::string good = readFile(path);
+    Recording recording;
+    std::string fault;
+    ASSERT_TRUE(Recording::read(path, recording, fault)) << fault;
+    const size_t endSize = Recording::end(0, 0).size();
+    const size_t headerSize = Recording::header(recording.gameVersion, {}).size();
+    const std::string withoutEnd = good.substr(0, good.size() - endSize);
+
+    std::string otherVersion = good;
+    otherVersion[8] = 2;
+    std::string flipped = good;
+    flipped[headerSize + 20] = static_cast<char>(flipped[headerSize + 20] ^ 0x10);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"empty", "", "is not a recording of k o r v ' n"},
+        {"wrong name", "KORVNPIC" + good.substr(8), "is not a recording of k o r v ' n"},
+        {"other version", otherVersion, "is a recording of format version 2"},
+        {"cut inside a frame", good.substr(0, headerSize + 9), "is cut inside frame 0"},
+        {"a flipped byte", flipped, "is damaged in frame 0"},
+        {"a frame count that lies",
+         withoutEnd + Recording::end(static_cast<uint32_t>(recording.frames.size() + 5),
+                                     recording.endDigest),
+         "says it holds"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = dir.path() + "/damaged \n" + c.name;
+        write(file, c.bytes);
+        Replayed replayed = replay(file);
+        EXPECT_EQ(replayed.status, 2) << c.name;
+        EXPECT_EQ(replayed.out, "") << c.name;
+        EXPECT_EQ(std::count(replayed.err.begin(), replayed.err.end(), '\n'), 1) << c.name;
+        EXPECT_NE(replayed.err.find("damaged \\n"), std::string::npos) << c.name << replayed.err;
+        EXPECT_NE(replayed.err.find(c.fault), std::string::npos) << c.name << ": " << replayed.err;
+    }
+
+    const std::string huge = dir.path() + "/huge.korvnrec";
+    write(huge, good);
+    fs::resize_file(huge, static_cast<uintmax_t>(Recording::largestFile) + 1);
+    Replayed replayed = replay(huge);
+    EXPECT_EQ(replayed.status, 2);
+    EXPECT_NE(replayed.err.find("is larger than a recording can be"), std::string::npos)
+        << replayed.err;
+}
+
+// A play killed before it ended leaves its whole frames: they replay, and
+// the replay says the recording stops there.
+TEST_F(RecordingTest, ARecordingCutAfterAWholeFrameReplaysToThere) {
+    ASSERT_TRUE(recordAPlay());
+    Recording recording;
+    std::string fault;
+    ASSERT_TRUE(Recording::read(path, recording, fault)) << fault;
+    recording.frames.resize(400);
+    recording.ended = false;
+    write(path, encoded(recording));
+    Replayed replayed = replay(path);
+    EXPECT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_NE(replayed.out.find("400 frames, all the recording holds"), std::string::npos)
+        << replayed.out;
+}
+
+// From a frame on, the pointer somewhere else than in the play: the game
+// builds and removes elsewhere and goes its own way; the replay ends with
+// status 1 and says where it went apart.
+TEST_F(RecordingTest, AReplayThatGoesApartSaysWhere) {
+    ASSERT_TRUE(recordAPlay());
+    Recording recording;
+    std::string fault;
+    ASSERT_TRUE(Recording::read(path, recording, fault)) << fault;
+    size_t changed = 0;
+    for (size_t i = 100; i < recording.frames.size(); ++i) {
+        for (auto& [x, y] : recording.frames[i].pointer) {
+            changed = changed == 0 ? i : changed;
+            x = static_cast<int16_t>((x + 130) % 600);
+            y = static_cast<int16_t>((y + 70) % 500);
+        }
+    }
+    ASSERT_GT(changed, 0u);
+    write(path, encoded(recording));
+    Replayed replayed = replay(path);
+    EXPECT_EQ(replayed.status, 1);
+    size_t at = replayed.out.find("went apart from the recording at frame ");
+    ASSERT_NE(at, std::string::npos) << replayed.out;
+    size_t frame = std::stoul(replayed.out.substr(at + 39));
+    EXPECT_GE(frame, changed);
+    EXPECT_LE(frame, changed + Recording::digestEvery);
+}
+
+// The kept plays, through several levels with turns, editing, pauses and
+// coins, still end in the state they were recorded in: the rules have not
+// moved. (A rule changed on purpose: make them anew, see docs/testing.md.)
+TEST_F(RecordingTest, TheKeptRecordingsReplayToTheirRecordedState) {
+    int replayed = 0;
+    for (const auto& entry : fs::directory_iterator(KORVN_KEPT_RECORDINGS)) {
+        if (entry.path().extension() != ".korvnrec") {
+            continue;
+        }
+        ++replayed;
+        Replayed result = replay(entry.path().string());
+        EXPECT_EQ(result.status, 0) << entry.path() << result.out << result.err;
+        EXPECT_NE(result.out.find("the game ends as it did when recorded"), std::string::npos)
+            << entry.path() << result.out;
+        EXPECT_GE(countOf(result.out, "New Level created.\n"), 3u) << entry.path();
+    }
+    EXPECT_GE(replayed, 2);
+}
