@@ -11,17 +11,23 @@ ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs="$(nproc)"
 started=$SECONDS
 
+# How long the run has taken, as m:ss.
+elapsed() {
+    local seconds=$((SECONDS - started))
+    printf '%d:%02d' $((seconds / 60)) $((seconds % 60))
+}
+
 build_suite() {
     local name=$1
     local dir=$2
     shift 2
-    echo "== $name: configuring in $dir/"
+    echo "== $name: configuring in $dir/ (at $(elapsed))"
     mkdir -p "$dir"
     if ! cmake -S . -B "$dir" -DKORVN_TESTS=ON "$@" >"$dir/configure.log" 2>&1; then
         cat "$dir/configure.log" >&2
         exit 1
     fi
-    echo "== $name: building"
+    echo "== $name: building (at $(elapsed))"
     cmake --build "$dir" -j "$jobs" |
         { grep --line-buffered -v -e 'Built target' -e 'Consolidate compiler generated' || true; }
 }
@@ -29,7 +35,7 @@ build_suite() {
 run_tests() {
     local name=$1
     local dir=$2
-    echo "== $name: running the tests"
+    echo "== $name: running the tests (at $(elapsed))"
     local status=0
     # Most whole-program tests wait on the game, so twice as many run as
     # there are cores.
@@ -47,7 +53,7 @@ ctest_arguments=("$@")
 build_suite "release build" build -DCMAKE_BUILD_TYPE=Release
 # The web test builds the page itself; built here, beside nothing else,
 # that takes half the time it takes among the running tests.
-echo "== release build: the web page"
+echo "== release build: the web page (at $(elapsed))"
 KORVN_WEB_BUILD_DIR=build/web ./web.sh
 run_tests "release build" build
 
@@ -55,4 +61,4 @@ run_tests "release build" build
 build_suite "sanitizer build" build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVN_SANITIZE=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1"
 run_tests "sanitizer build" build-sanitize
-echo "All tests passed, in $(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s."
+echo "All tests passed, in $(elapsed)."
