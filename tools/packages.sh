@@ -9,7 +9,7 @@
 # else is shown the one command that installs them as root, and the script
 # stops.
 #
-# The queries go through dpkg-query, apt-cache, apt-get and id as found on
+# The queries go through dpkg-query, dpkg, apt-cache, apt-get and id as found on
 # PATH, so a test can stand in for them.
 
 missing_packages() {
@@ -45,6 +45,16 @@ apt_quietly() {
     DEBIAN_FRONTEND=noninteractive apt-get "$@" >>"$log" 2>&1
 }
 
+# An install that was cut short (a power cut, a killed apt) leaves dpkg
+# refusing every other until it is finished; apt-get itself names the cure.
+install_quietly() {
+    apt_quietly install -y -q "$@" && return 0
+    grep -q 'dpkg was interrupted' "$log" || return 1
+    echo "  finishing an install that was interrupted earlier (dpkg --configure -a)"
+    DEBIAN_FRONTEND=noninteractive dpkg --configure -a >>"$log" 2>&1 || return 1
+    apt_quietly install -y -q "$@"
+}
+
 fail_with_log() {
     echo "Installing the packages failed; the end of apt-get's log ($log):" >&2
     tail -n 20 "$log" >&2
@@ -68,11 +78,11 @@ ensure_packages() {
         echo "  updating the package lists first"
         apt_quietly update -q || fail_with_log
     fi
-    if ! apt_quietly install -y -q "${missing[@]}"; then
+    if ! install_quietly "${missing[@]}"; then
         # Lists that know the packages may still be too old to fetch them.
         echo "  updating the package lists and trying again"
         apt_quietly update -q || fail_with_log
-        apt_quietly install -y -q "${missing[@]}" || fail_with_log
+        install_quietly "${missing[@]}" || fail_with_log
     fi
     rm -f "$log"
 }

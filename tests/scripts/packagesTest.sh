@@ -12,7 +12,8 @@ failures=0
 #   archive    what the archive holds, which apt-get update puts in lists
 #   fetchable  what the mirror still serves (absent: all of the lists)
 #   uid        what id -u says
-#   apt.log    every apt-get call, a line each
+#   interrupted  present while an earlier install waits to be finished
+#   apt.log    every apt-get call (and dpkg's), a line each
 make_machine() {
     machine=$(mktemp -d)
     mkdir "$machine/bin"
@@ -41,6 +42,10 @@ if [ "$1" = update ]; then
 fi
 served="$MACHINE/fetchable"
 [ -f "$served" ] || served="$MACHINE/lists"
+if [ -f "$MACHINE/interrupted" ]; then
+    echo "E: dpkg was interrupted, you must manually run 'dpkg --configure -a' to correct the problem." >&2
+    exit 100
+fi
 for name in "$@"; do
     case $name in -*|install) continue ;; esac
     if ! [ -f "$served" ] || ! grep -qx "$name" "$served"; then
@@ -52,6 +57,12 @@ for name in "$@"; do
     case $name in -*|install) continue ;; esac
     echo "$name" >>"$MACHINE/installed"
 done
+STAND_IN
+    cat >"$machine/bin/dpkg" <<'STAND_IN'
+#!/usr/bin/env bash
+echo "dpkg $*" >>"$MACHINE/apt.log"
+[ "$*" = "--configure -a" ] && rm -f "$MACHINE/interrupted"
+exit 0
 STAND_IN
     cat >"$machine/bin/id" <<'STAND_IN'
 #!/usr/bin/env bash
@@ -119,6 +130,17 @@ ensure alpha beta
 check "exit status 0" test "$status" -eq 0
 check "says nothing" test -z "$out$err"
 check "no apt-get call" test -z "$(apt_calls)"
+rm -rf "$machine"
+
+case_name="an install interrupted earlier"
+make_machine
+printf '%s\n' alpha beta gamma >"$machine/lists"
+touch "$machine/interrupted"
+ensure alpha beta
+check "exit status 0" test "$status" -eq 0
+check "says it finishes the earlier install" says "dpkg --configure -a" "$out"
+check "finishes it, then installs" test "$(apt_calls)" = "install -y -q alpha beta;dpkg --configure -a;install -y -q alpha beta;"
+check "both installed" test "$(sort "$machine/installed" | tr '\n' ' ')" = "alpha beta "
 rm -rf "$machine"
 
 case_name="a plain user on a bare machine"
