@@ -59,9 +59,44 @@ Uint32 Display::clearColour(const SDL_PixelFormat* format) const {
 }
 
 void Display::clear() {
+    clearAround({0, 0, 0, 0});
+}
+
+// Each pixel of the view is cleared or covered once: the bands above,
+// below, left and right of the covered rectangle.
+void Display::clearAround(const SDL_Rect& covered) {
     SDL_Surface* surface = world;
     SDL_SetClipRect(surface, nullptr);
-    SDL_FillRect(surface, nullptr, clearColour(surface->format));
+    const Uint32 colour = clearColour(surface->format);
+    const int w = surface->w;
+    const int h = surface->h;
+    int left = std::clamp(covered.x - camera.x, 0, w);
+    int top = std::clamp(covered.y - camera.y, 0, h);
+    int right = std::clamp(covered.x - camera.x + covered.w, left, w);
+    int bottom = std::clamp(covered.y - camera.y + covered.h, top, h);
+    if (left == right || top == bottom) {
+        left = right = top = bottom = 0;
+    }
+    auto band = [](int x, int y, int bw, int bh) {
+        return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(bw),
+                        static_cast<Uint16>(bh)};
+    };
+    SDL_Rect bands[] = {
+        band(0, 0, w, top),
+        band(0, bottom, w, h - bottom),
+        band(0, top, left, bottom - top),
+        band(right, top, w - right, bottom - top),
+    };
+    for (SDL_Rect& part : bands) {
+        if (part.w > 0 && part.h > 0) {
+            SDL_FillRect(surface, &part, colour);
+        }
+    }
+    limitDrawingToTheWorld();
+}
+
+void Display::limitDrawingToTheWorld() {
+    SDL_Surface* surface = world;
     // Where the camera looks past the world's edge, the clear colour stays.
     int left = std::max(0, -camera.x);
     int top = std::max(0, -camera.y);
@@ -120,6 +155,9 @@ bool Display::openScreen(const WindowMode& windowMode) {
     mode = windowMode;
     placement = next;
     chooseWorld();
+    // The surround and its frame stay on the screen from frame to frame; a
+    // screen that flips between two buffers needs them in both.
+    surroundFills = 2;
     return true;
 }
 
@@ -210,7 +248,10 @@ void Display::copyCameraToScreen() {
     if (screen == nullptr) {
         return;
     }
-    fillSurround();
+    if (surroundFills > 0) {
+        fillSurround();
+        --surroundFills;
+    }
     if (placement.scale == 1 && !drawsOnScreen()) {
         SDL_Rect at = {placement.picture.x, placement.picture.y, 0, 0};
         SDL_UpperBlit(world, nullptr, screen, &at);

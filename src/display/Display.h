@@ -47,6 +47,10 @@ struct Display {
     // that follows to the part of the world the camera sees. The camera must
     // be placed first.
     void clear();
+    // The same, but for a rectangle of the world that the drawing to come
+    // covers whole (the level's background, an opaque menu picture): only
+    // the rest is filled.
+    void clearAround(const SDL_Rect& covered);
     // Draws a picture (or its source part, if given) with its top-left corner
     // at a world pixel.
     void drawOnWorld(SDL_Surface* picture, const SDL_Rect* source, int worldX, int worldY);
@@ -70,6 +74,7 @@ struct Display {
 
 private:
     Uint32 clearColour(const SDL_PixelFormat* format) const;
+    void limitDrawingToTheWorld();
     // Nothing is ever drawn outside the world's pixels.
     bool onWorldSurface(int worldX, int worldY, int w, int h, SDL_Rect& at) const;
     Placement placementOf(const WindowMode& windowMode) const;
@@ -83,5 +88,6 @@ private:
     SDL_Surface* pictureInScreenFormat();
 
     Picture ownWorld;
-    Picture converted;  // the picture for a screen of another pixel format
+    int surroundFills = 0;  // frames yet to fill the surround, after a mode change
+    Picture converted;      // the picture for a screen of another pixel format
 };

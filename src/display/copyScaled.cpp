@@ -19,6 +19,37 @@ void widenRow(const Uint32* from, Uint32* line, int left, int right, int x, int3
     }
 }
 
+// A whole row of the picture, each pixel written a fixed number of times:
+// a count the compiler knows lets it write the copies without a loop.
+template <int32_t scale>
+void widenWholeRow(const Uint32* from, Uint32* line, int pixels) {
+    for (int i = 0; i < pixels; ++i) {
+        const Uint32 pixel = from[i];
+        for (int32_t copy = 0; copy < scale; ++copy) {
+            line[copy] = pixel;
+        }
+        line += scale;
+    }
+}
+
+// The picture's row widened onto the target's columns from left to right.
+void widen(const Uint32* from, Uint32* line, int left, int right, int x, int32_t scale) {
+    const int pixels = (right - left) / scale;
+    if (left == x && pixels * scale == right - left) {
+        switch (scale) {
+            case 2:
+                return widenWholeRow<2>(from, line, pixels);
+            case 3:
+                return widenWholeRow<3>(from, line, pixels);
+            case 4:
+                return widenWholeRow<4>(from, line, pixels);
+            default:
+                break;
+        }
+    }
+    widenRow(from, line, left, right, x, scale);
+}
+
 }  // namespace
 
 void copyScaled(SDL_Surface* picture, SDL_Surface* target, int32_t scale, int32_t x, int32_t y) {
@@ -44,8 +75,8 @@ void copyScaled(SDL_Surface* picture, SDL_Surface* target, int32_t scale, int32_
         }
         const Uint8* from = source + static_cast<ptrdiff_t>((row - y) / scale) * picture->pitch;
         if (bytes == 4) {
-            widenRow(reinterpret_cast<const Uint32*>(from), reinterpret_cast<Uint32*>(line), left,
-                     right, x, scale);
+            widen(reinterpret_cast<const Uint32*>(from), reinterpret_cast<Uint32*>(line), left,
+                  right, x, scale);
         } else {
             for (int col = left; col < right; ++col) {
                 std::memcpy(line + (col - left) * bytes, from + (col - x) / scale * bytes,

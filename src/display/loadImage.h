@@ -15,3 +15,7 @@ constexpr uint32_t largestPicture = facts::worldSize;
 // decoded or converted is reported on standard error and gives an empty
 // picture.
 Picture loadImage(const std::string& path);
+// The same without the report, for a picture read ahead of its use.
+Picture readPicture(const std::string& path);
+// The line that says a picture cannot be read.
+void reportUnreadable(const std::string& path);

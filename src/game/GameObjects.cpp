@@ -2,6 +2,7 @@
 
 #include "input/GameplayInput.h"
 #include "level/Level.h"
+#include "shared/Assets.h"
 #include "shared/Facts.h"
 
 GameObjects::GameObjects(const WindowMode& windowMode, bool muted) {
@@ -17,6 +18,12 @@ GameObjects::GameObjects(const WindowMode& windowMode, bool muted) {
     auto level = std::make_shared<Level>(facts::firstRows, facts::firstCols);
     level->scatterCoins();
     imageCache = std::make_unique<ImageCache>();
+    // The menus' pictures are decoded now, not in the frame that first
+    // shows one, which would come late.
+    for (const assets::Asset* menu :
+         {&assets::mainMenuPicture, &assets::pauseMenuPicture, &assets::endScreenPicture}) {
+        imageCache->readAhead(menu->path);
+    }
     sound = std::make_unique<Sound>(muted);
 
     game.display = display.get();

@@ -77,8 +77,9 @@ void runGameplayFrame(Game* game) {
     }
 
     // Drawing does not move the figure, so the camera is on it already and
-    // only what it sees is drawn.
-    display.clear();
+    // only what it sees is drawn. The level's background covers its bounds,
+    // so only the rest is cleared.
+    display.clearAround(level->bounds);
     drawMenuBackground(game);
     level->draw(game);
     character.draw();

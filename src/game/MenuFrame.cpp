@@ -38,6 +38,12 @@ void applyMenuEvent(Game* game, const SDL_Event& event) {
     }
 }
 
+// The picture of the current menu; none during play.
+SDL_Surface* pictureOf(Game* game) {
+    const char* path = menuPicture(game->state);
+    return path != nullptr ? game->imageCache->get(path) : nullptr;
+}
+
 }  // namespace
 
 void runMenuFrame(Game* game) {
@@ -59,16 +65,20 @@ void showMenu(Game* game) {
     Display& display = *game->display;
     display.camera.x = 0;
     display.camera.y = 0;
-    display.clear();
+    // A picture copied without blending covers what lies under it: only
+    // the rest of the view is cleared, and each pixel written once.
+    SDL_Surface* picture = pictureOf(game);
+    if (picture != nullptr && (picture->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) == 0) {
+        display.clearAround(
+            {0, 0, static_cast<Uint16>(picture->w), static_cast<Uint16>(picture->h)});
+    } else {
+        display.clear();
+    }
     drawMenuBackground(game);
     display.copyCameraToScreen();
     display.flip();
 }
 
 void drawMenuBackground(Game* game) {
-    const char* path = menuPicture(game->state);
-    if (path == nullptr) {
-        return;
-    }
-    game->display->drawOnWorld(game->imageCache->get(path), nullptr, 0, 0);
+    game->display->drawOnWorld(pictureOf(game), nullptr, 0, 0);
 }

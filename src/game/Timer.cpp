@@ -2,17 +2,11 @@
 
 #include "platform/Clock.h"
 
-#include <SDL.h>
-
 namespace {
 
 constexpr int32_t frameMilliseconds = 16;
 
 }  // namespace
-
-Timer::Timer() {
-    SDL_Init(SDL_INIT_TIMER);
-}
 
 void Timer::startFrame() {
     frameStart = currentTicks();

@@ -14,9 +14,6 @@ struct Timer {
     int32_t frameStart = 0;  // start of the current frame, of either kind
     int32_t owed = 0;        // game time not stepped yet, under a step
 
-    // Starts SDL's timer subsystem.
-    Timer();
-
     void startFrame();
     // The whole steps in the time since the previous gameplay frame, with
     // what was owed; the rest is owed to the next frame.

@@ -1,7 +1,6 @@
 #include "level/Level.h"
 
 #include "display/Display.h"
-#include "display/loadImage.h"
 #include "level/Random.h"
 #include "shared/Assets.h"
 #include "shared/Game.h"
@@ -31,11 +30,11 @@ Level::Level(int32_t rowCount, int32_t colCount, Pictures pictures)
 }
 
 void Level::loadPictures() {
-    tileImage = loadImage(assets::tileSheet.path);
-    borderImage = loadImage(assets::borderSheet.path);
-    coinImage = loadImage(assets::coinPicture.path);
-    coinRevImage = loadImage(assets::ghostCoinPicture.path);
-    infoImage = loadImage(assets::infoPicture.path);
+    tileImage = sharedPicture(assets::tileSheet.path);
+    borderImage = sharedPicture(assets::borderSheet.path);
+    coinImage = sharedPicture(assets::coinPicture.path);
+    coinRevImage = sharedPicture(assets::ghostCoinPicture.path);
+    infoImage = sharedPicture(assets::infoPicture.path);
 }
 
 bool Level::isBorder(int32_t row, int32_t col) const {

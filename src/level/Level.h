@@ -1,7 +1,7 @@
 // One playing field: a walled grid of 50-pixel cells with its coins and pictures.
 #pragma once
 
-#include "display/Picture.h"
+#include "display/SharedPicture.h"
 #include "level/Box.h"
 #include "level/Layer.h"
 #include "shared/Facts.h"
@@ -22,11 +22,11 @@ struct Level {
     int32_t rows;
     int32_t cols;
     int32_t tileSize = facts::tileSize;
-    Picture tileImage;
-    Picture borderImage;
-    Picture coinImage;     // drawn while upside down
-    Picture coinRevImage;  // drawn while upright
-    Picture infoImage;
+    SharedPicture tileImage;
+    SharedPicture borderImage;
+    SharedPicture coinImage;     // drawn while upside down
+    SharedPicture coinRevImage;  // drawn while upright
+    SharedPicture infoImage;
     SDL_Rect bounds = {0, 0, 0, 0};  // the world pixels the level covers
     bool inverted = false;
 

@@ -173,3 +173,21 @@ TEST_F(DrawnViewTest, EveryMenuFrameShowsWhatTheWholeWorldGives) {
         }
     }
 }
+
+TEST_F(DrawnViewTest, TheFramesAfterALevelChangeShowWhatTheWholeWorldGives) {
+    start(levels[0]);
+    playFrameAt(300, 300);
+    const std::shared_ptr<Level> first = world->game.level;
+    pushKey(SDLK_EQUALS, true);  // the key that skips a level
+    runGameplayFrame(&world->game);
+    ASSERT_NE(world->game.level, first);
+    EXPECT_EQ(world->level().rows, 13);
+
+    pushKey(SDLK_EQUALS, false);
+    for (auto [x, y] : figurePlaces) {
+        playFrameAt(x, y);
+        Picture expected = world->windowFromWholeWorld(true);
+        EXPECT_EQ(firstDifference(window.get(), expected.get()), "")
+            << "the next level, the figure at " << x << ", " << y;
+    }
+}

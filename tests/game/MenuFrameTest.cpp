@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 // A picture of our own, smaller than the window, in a colour the real
@@ -20,6 +22,17 @@ protected:
     SDL_Surface* worldSurface() { return world.display->world; }
 };
 
+// The menus' pictures are read when the game starts: these tests change
+// data/ first and start the game after.
+class MenuPictureTest : public testing::Test {
+protected:
+    WorkingDirectory dir;
+    FakeClock clock;
+    std::optional<TestWorld> world;
+
+    SDL_Surface* worldSurface() { return world->display->world; }
+};
+
 }  // namespace
 
 TEST_F(MenuFrameTest, ShowsTheMainMenuPictureFromTheWindowsCorner) {
@@ -31,16 +44,6 @@ TEST_F(MenuFrameTest, ShowsTheMainMenuPictureFromTheWindowsCorner) {
     EXPECT_TRUE(showsPicture(worldSurface(), 0, 0, picture, 0, 0, 600, 600));
     EXPECT_EQ(world.game.state, MenuMain);
     EXPECT_EQ(output.err(), "");
-}
-
-TEST_F(MenuFrameTest, LeavesTheClearColourAroundASmallerPicture) {
-    dir.writePicture(assets::mainMenuPicture.name, smallPicture());
-    runMenuFrame(&world.game);
-
-    EXPECT_EQ(pixelAt(worldSurface(), 299, 199), (Rgba{200, 40, 160, 255}));
-    EXPECT_EQ(pixelAt(worldSurface(), 300, 100), clearColour);
-    EXPECT_EQ(pixelAt(worldSurface(), 100, 200), clearColour);
-    EXPECT_EQ(pixelAt(worldSurface(), 599, 599), clearColour);
 }
 
 TEST_F(MenuFrameTest, EachMenuShowsItsOwnPicture) {
@@ -124,19 +127,6 @@ TEST_F(MenuFrameTest, PutsTheCameraBackAtTheCorner) {
     EXPECT_EQ(world.display->camera.h, 600);
 }
 
-TEST_F(MenuFrameTest, AMissingMenuPictureIsReportedOnceAndTheMenuStillWorks) {
-    dir.removePicture(assets::mainMenuPicture.name);
-    CapturedOutput output;
-    for (int i = 0; i < 5; ++i) {
-        runMenuFrame(&world.game);
-    }
-    EXPECT_EQ(output.err(), pictureErrorLine(assets::mainMenuPicture));
-    EXPECT_EQ(pixelAt(worldSurface(), 300, 300), clearColour);
-    pushKey(SDLK_SPACE, true);
-    runMenuFrame(&world.game);
-    EXPECT_EQ(world.game.state, GamePlay);
-}
-
 TEST_F(MenuFrameTest, PacesItselfToSixteenMilliseconds) {
     runMenuFrame(&world.game);
     runMenuFrame(&world.game);
@@ -178,4 +168,52 @@ TEST(TimerTest, CountsAcrossTheWrapOfTheTickCounter) {
     timer.pace();
     EXPECT_EQ(FakeClock::sleeps, (std::vector<uint32_t>{6}));
     SDL_Quit();
+}
+
+TEST_F(MenuPictureTest, LeavesTheClearColourAroundASmallerPicture) {
+    dir.writePicture(assets::mainMenuPicture.name, smallPicture());
+    world.emplace();
+    runMenuFrame(&world->game);
+
+    EXPECT_EQ(pixelAt(worldSurface(), 299, 199), (Rgba{200, 40, 160, 255}));
+    EXPECT_EQ(pixelAt(worldSurface(), 300, 100), clearColour);
+    EXPECT_EQ(pixelAt(worldSurface(), 100, 200), clearColour);
+    EXPECT_EQ(pixelAt(worldSurface(), 599, 599), clearColour);
+}
+
+TEST_F(MenuPictureTest, AMissingMenuPictureIsReportedOnceWhenFirstShownAndTheMenuStillWorks) {
+    for (GameState state : {MenuMain, MenuPause, MenuExit}) {
+        const assets::Asset& picture = state == MenuMain    ? assets::mainMenuPicture
+                                       : state == MenuPause ? assets::pauseMenuPicture
+                                                            : assets::endScreenPicture;
+        WorkingDirectory data;  // a whole data/ for each menu
+        data.removePicture(picture.name);
+        CapturedOutput output;
+        world.emplace();
+        EXPECT_EQ(output.err(), "") << "reported before it is shown: " << picture.path;
+        world->game.state = state;
+        for (int i = 0; i < 5; ++i) {
+            runMenuFrame(&world->game);
+        }
+        EXPECT_EQ(output.err(), pictureErrorLine(picture));
+        EXPECT_EQ(pixelAt(worldSurface(), 300, 300), clearColour);
+        pushKey(SDLK_SPACE, true);
+        runMenuFrame(&world->game);
+        EXPECT_EQ(world->game.state, GamePlay);
+        world.reset();
+    }
+}
+
+TEST_F(MenuPictureTest, ThePauseAndEndPicturesAreReadBeforeTheyAreFirstShown) {
+    world.emplace();
+    // Gone from the disk now: only a picture read at the start can be shown.
+    dir.removePicture(assets::pauseMenuPicture.name);
+    dir.removePicture(assets::endScreenPicture.name);
+    CapturedOutput output;
+    for (GameState state : {MenuPause, MenuExit}) {
+        world->game.state = state;
+        runMenuFrame(&world->game);
+        EXPECT_NE(pixelAt(worldSurface(), 300, 300), clearColour) << state;
+    }
+    EXPECT_EQ(output.err(), "");
 }

@@ -50,6 +50,9 @@ TEST(LevelRulesTest, TurnWorldPixelsIntoCellsByTruncatingDivision) {
 
 TEST_F(LevelGridTest, AMissingPictureIsReportedInLoadingOrderAndTheLevelIsStillMade) {
     dir.removePicture(assets::coinPicture.name);
+    // The game's level holds the pictures it shares; without it they are
+    // read from disk again.
+    world.game.level.reset();
     CapturedOutput output(true);
     Level level(12, 15);
 
@@ -59,6 +62,25 @@ TEST_F(LevelGridTest, AMissingPictureIsReportedInLoadingOrderAndTheLevelIsStillM
     EXPECT_NE(level.borderImage, nullptr);
     EXPECT_NE(level.coinRevImage, nullptr);
     EXPECT_NE(level.infoImage, nullptr);
+}
+
+TEST_F(LevelGridTest, ANewLevelTakesThePicturesOfTheLevelItReplacesWithoutReadingThemAgain) {
+    const Level& current = world.level();
+    for (const assets::Asset* picture :
+         {&assets::tileSheet, &assets::borderSheet, &assets::coinPicture, &assets::ghostCoinPicture,
+          &assets::infoPicture}) {
+        dir.removePicture(picture->name);
+    }
+    CapturedOutput output;
+    Level next(13, 16);
+
+    EXPECT_EQ(output.err(), "");
+    EXPECT_NE(next.tileImage, nullptr);
+    EXPECT_EQ(next.tileImage, current.tileImage);
+    EXPECT_EQ(next.borderImage, current.borderImage);
+    EXPECT_EQ(next.coinImage, current.coinImage);
+    EXPECT_EQ(next.coinRevImage, current.coinRevImage);
+    EXPECT_EQ(next.infoImage, current.infoImage);
 }
 
 TEST(LevelRulesTest, ALevelForTheRulesAloneLoadsNoPictureAndSaysNothing) {

@@ -165,6 +165,9 @@ TestWorld::~TestWorld() {
 
 Level& TestWorld::useLevel(int32_t rows, int32_t cols) {
     CapturedOutput quiet;
+    // Let go of the old level first, so that its pictures are read again:
+    // a test may have changed data/ since.
+    game.level.reset();
     game.level = std::make_shared<Level>(rows, cols);
     return *game.level;
 }
