@@ -1,7 +1,6 @@
-// What a frame costs on this machine, next to a fixed yardstick: the floor
-// that every frame paid when it drew the whole world, clearing a
-// 2000 x 2000 world and the window, copying the camera's 600 x 600 and
-// laying the HUD panel.
+// What a frame costs on this machine, next to a fixed yardstick: only what
+// every frame must do, copying one 600 x 600 view and the HUD panel to the
+// window.
 //
 //   ./bench.sh
 //
@@ -61,6 +60,17 @@ struct Bench {
         SDL_Quit();
     }
 
+    // Full screen on a desktop of the size, shown on a 32-bit screen
+    // surface of that size.
+    void goFullScreen(int desktopWidth, int desktopHeight) {
+        display->desktopWidth = desktopWidth;
+        display->desktopHeight = desktopHeight;
+        display->toggleFullscreen();
+        window.reset(
+            SDL_CreateRGBSurface(SDL_SWSURFACE, desktopWidth, desktopHeight, 32, 0, 0, 0, 0));
+        display->screen = window.get();
+    }
+
     // Every inner cell solid, and ten coins.
     static void fillLevel(Level& level) {
         level.coins.clear();
@@ -75,21 +85,16 @@ struct Bench {
     }
 };
 
-// The yardstick, kept as frames once were: a whole world cleared, then the
-// camera's part of it copied.
-struct WholeWorldFloor {
-    Picture world{SDL_CreateRGBSurface(SDL_HWSURFACE, 2000, 2000, 32, 0, 0, 0, 0)};
-    static Uint32 clearColour(SDL_Surface* surface) {
-        const facts::Colour clear = facts::clearColour;
-        return SDL_MapRGB(surface->format, clear.r, clear.g, clear.b);
-    }
+// The yardstick: only what every frame must do, copy one 600 x 600 view
+// and the HUD panel to a 600 x 600 window.
+struct PresentOnly {
+    Picture window{SDL_CreateRGBSurface(SDL_SWSURFACE, 600, 600, 32, 0, 0, 0, 0)};
+    Picture view{SDL_CreateRGBSurface(SDL_SWSURFACE, 600, 600, 32, 0, 0, 0, 0)};
 
     void run(Display& display) {
-        SDL_FillRect(world.get(), nullptr, clearColour(world.get()));
-        SDL_FillRect(display.screen, nullptr, clearColour(display.screen));
-        SDL_Rect camera = {-200, -200, 600, 600};
-        SDL_UpperBlit(world.get(), &camera, display.screen, nullptr);
-        display.layPanel();
+        SDL_UpperBlit(view.get(), nullptr, window.get(), nullptr);
+        SDL_Rect at = display.overlayPosition;
+        SDL_UpperBlit(display.overlay.get(), &display.overlaySource, window.get(), &at);
     }
 };
 
@@ -101,11 +106,11 @@ double timed(const std::function<void()>& work) {
     return Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
-void BM_Floor(benchmark::State& state) {
+void BM_PresentOnly(benchmark::State& state) {
     Bench bench(12, 15, false);
-    WholeWorldFloor floor;
+    PresentOnly present;
     for (auto _ : state) {
-        floor.run(*bench.display);
+        present.run(*bench.display);
     }
 }
 
@@ -117,52 +122,94 @@ void BM_LevelDraw(benchmark::State& state) {
     }
 }
 
-// A whole frame of the bench's state, its sleep left out, with the floor
-// timed in the same loop so that the ratio compares the two under the same
-// conditions.
-void timeAgainstTheFloor(benchmark::State& state, Bench& bench) {
-    WholeWorldFloor floor;
-    double floorSeconds = 0;
-    double frameSeconds = 0;
+// The figure in the middle of the level, where the camera sees the most.
+void standInTheMiddle(Bench& bench, bool largest) {
+    bench.character->x = largest ? 600.0f : 350.0f;
+    bench.character->y = largest ? 550.0f : 300.0f;
+    bench.character->velocityY = 0;
+}
+
+// Timed work next to the yardstick, in the same loop so that the ratio
+// compares the two under the same conditions. The work is a whole frame
+// unless given, its sleep left out.
+void timeAgainstPresenting(benchmark::State& state, Bench& bench,
+                           const std::function<void()>& work = {}) {
+    PresentOnly present;
+    double presentSeconds = 0;
+    double workSeconds = 0;
     for (auto _ : state) {
-        floorSeconds += timed([&] { floor.run(*bench.display); });
-        double seconds = timed([&] { runFrame(bench.game); });
-        frameSeconds += seconds;
+        presentSeconds += timed([&] { present.run(*bench.display); });
+        double seconds = work ? timed(work) : timed([&] { runFrame(bench.game); });
+        workSeconds += seconds;
         state.SetIterationTime(seconds);
     }
-    state.counters["floor_ms"] = floorSeconds * 1000 / static_cast<double>(state.iterations());
-    state.counters["frame_per_floor"] = frameSeconds / floorSeconds;
+    state.counters["present_ms"] = presentSeconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["per_present"] = workSeconds / presentSeconds;
 }
 
 void BM_Frame(benchmark::State& state) {
     bool largest = state.range(0) != 0;
     Bench bench(largest ? 23 : 12, largest ? 26 : 15, largest);
-    // The figure in the middle of the level, where the camera sees the most.
-    bench.character->x = largest ? 600.0f : 350.0f;
-    bench.character->y = largest ? 550.0f : 300.0f;
-    bench.character->velocityY = 0;
-    timeAgainstTheFloor(state, bench);
+    standInTheMiddle(bench, largest);
+    timeAgainstPresenting(state, bench);
 }
 
-// A window at scale 2 or 3: the frame of the first level, its picture
+// A window at scale 2, 3 or 4: the frame of the first level, its picture
 // copied once into the window at that scale.
 void BM_ScaledFrame(benchmark::State& state) {
     Bench bench(12, 15, false, static_cast<int>(state.range(0)));
-    bench.character->x = 350.0f;
-    bench.character->y = 300.0f;
-    bench.character->velocityY = 0;
-    timeAgainstTheFloor(state, bench);
+    standInTheMiddle(bench, false);
+    timeAgainstPresenting(state, bench);
+}
+
+// Full screen on a 2560 x 1440 desktop: scale 2 in a surround.
+void BM_FullScreenFrame(benchmark::State& state) {
+    Bench bench(12, 15, false);
+    bench.goFullScreen(2560, 1440);
+    standInTheMiddle(bench, false);
+    timeAgainstPresenting(state, bench);
 }
 
 void BM_MenuFrame(benchmark::State& state) {
     Bench bench(12, 15, false);
     bench.game->state = MenuMain;
-    timeAgainstTheFloor(state, bench);
+    timeAgainstPresenting(state, bench);
+}
+
+// The frame that first shows the pause menu, in a game just started.
+void BM_FirstPauseFrame(benchmark::State& state) {
+    PresentOnly present;
+    double presentSeconds = 0;
+    double frameSeconds = 0;
+    for (auto _ : state) {
+        Bench bench(12, 15, false);
+        bench.game->state = MenuPause;
+        presentSeconds += timed([&] { present.run(*bench.display); });
+        double seconds = timed([&] { runFrame(bench.game); });
+        frameSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["per_present"] = frameSeconds / presentSeconds;
+}
+
+// A new level in place of the last (as "=" or the last coin gives it),
+// made, scattered and drawn in its first frame.
+void BM_LevelChange(benchmark::State& state) {
+    Bench bench(12, 15, false);
+    standInTheMiddle(bench, false);
+    std::ostringstream quiet;
+    std::streambuf* saved = std::cout.rdbuf(quiet.rdbuf());
+    timeAgainstPresenting(state, bench, [&] {
+        bench.game->level = std::make_shared<Level>(13, 16);
+        bench.game->level->scatterCoins();
+        runFrame(bench.game);
+    });
+    std::cout.rdbuf(saved);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelDraw)->ArgName("largest_full")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)
     ->ArgName("largest_full")
@@ -175,8 +222,12 @@ BENCHMARK(BM_ScaledFrame)
     ->ArgName("scale")
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelChange)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPauseFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

@@ -1,38 +1,45 @@
 #!/usr/bin/env bash
-# The real game's CPU time while it rests in the first level, next to
-# floorProgram (the floor of a frame that draws the whole world) under the
-# same Xvfb. Prints each as a share of one core, over the given seconds.
+# The real game's CPU time at rest, next to presentOnly (only what a frame
+# must do: copy a 600 x 600 view and the panel to the window and present it,
+# every 16 ms) under the same Xvfb, alternated in rounds so that both meet
+# the same machine. The CPU time is that of all of a program's threads
+# (from /proc/PID/task/*/schedstat). Prints each round, then the medians as
+# a share of one core and the ratios.
 #
-#   bench/restingCpu.sh [SECONDS]
+#   bench/restingCpu.sh [SECONDS [ROUNDS]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/build.sh
 source tools/xvfb.sh
-seconds="${1:-15}"
+seconds="${1:-10}"
+rounds="${2:-3}"
 
 ensure_packages "${GAME_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" xvfb xdotool
 configure_game build-bench -DKORVN_BENCH=ON
 build_game build-bench korvn
-build_game build-bench floorProgram
+build_game build-bench presentOnly
 
-start_xvfb 800x700x24
+# Full screen at scale 2 needs 1240 x 1240 or more; the window at scale 2
+# is 1200 x 1200.
+start_xvfb 2560x1440x24
 program=""
 trap 'kill $program $xvfb_server 2>/dev/null || true' EXIT
 
-# User and system time of a process, in clock ticks.
-ticks() {
-    awk '{ print $14 + $15 }' "/proc/$1/stat"
+# Time on a CPU of all the process's threads, in nanoseconds: the first
+# field of each thread's schedstat, finer than the clock ticks of stat.
+cpu_ns() {
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'
 }
 
+# The share of one core the program takes over the seconds, in per cent.
 share() {
-    local pid=$1 before after
+    local before after
     sleep 2
-    before=$(ticks "$pid")
+    before=$(cpu_ns "$program")
     sleep "$seconds"
-    after=$(ticks "$pid")
-    awk -v t=$((after - before)) -v s="$seconds" -v hz="$(getconf CLK_TCK)" \
-        'BEGIN { printf "%.1f %% of a core", 100 * t / hz / s }'
+    after=$(cpu_ns "$program")
+    awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / 1e9 / s }'
 }
 
 window_of() {
@@ -44,16 +51,56 @@ window_of() {
     echo "$window"
 }
 
-build-bench/korvn >/dev/null &
-program=$!
-window=$(window_of "^k o r v ' n$")
-xdotool mousemove --window "$window" 300 300 key space
-echo "the game, resting in the first level: $(share "$program")"
-kill "$program"
+stop() {
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+    program=""
+}
 
-build-bench/bench/floorProgram &
-program=$!
-window_of "^floor$" >/dev/null
-echo "floorProgram, the old floor:          $(share "$program")"
-kill "$program"
-wait "$program" 2>/dev/null || true
+# measure NAME KEYS COMMAND...: starts the program, sends the keys with the
+# pointer over the middle of the screen's picture, and prints its share.
+measure() {
+    local name=$1 keys=$2
+    shift 2
+    "$@" >/dev/null 2>&1 &
+    program=$!
+    window_of "$name" >/dev/null
+    sleep 0.5
+    [ -z "$keys" ] || xdotool mousemove 300 300 key $keys
+    share
+    stop
+}
+
+present_only() { measure "^present only$" "" build-bench/bench/presentOnly; }
+game() { measure "^k o r v ' n$" "$@"; }
+
+declare -A results
+names=(present play menu scale2 fullscreen)
+for round in $(seq "$rounds"); do
+    results[present]+="$(present_only) "
+    results[play]+="$(game space build-bench/korvn --mute) "
+    results[present]+="$(present_only) "
+    results[menu]+="$(game "" build-bench/korvn --mute) "
+    results[scale2]+="$(game space build-bench/korvn --mute --scale 2) "
+    results[fullscreen]+="$(game space build-bench/korvn --mute --fullscreen) "
+    echo "round $round of $rounds:"
+    for name in "${names[@]}"; do
+        echo "  $name: ${results[$name]}"
+    done
+done
+
+median() {
+    tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{ v[NR] = $1 } END {
+        print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+for name in "${names[@]}"; do
+    declare "m_$name=$(median "${results[$name]}")"
+done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
+echo "Medians, % of one core, over $seconds s each, $rounds rounds:"
+echo "  presentOnly (a 600 x 600 window):        $m_present"
+echo "  the game resting in the first level:     $m_play  ($(ratio "$m_play" "$m_present") x presentOnly)"
+echo "  the game in the main menu:               $m_menu  ($(ratio "$m_menu" "$m_present") x presentOnly)"
+echo "  the game's --scale 2 window, in play:    $m_scale2"
+echo "  full screen at scale 2 (2560 x 1440):    $m_fullscreen  ($(ratio "$m_fullscreen" "$m_scale2") x the --scale 2 window)"

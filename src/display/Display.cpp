@@ -1,6 +1,7 @@
 #include "display/Display.h"
 
 #include "display/copyScaled.h"
+#include "display/fillRect.h"
 #include "display/loadImage.h"
 #include "platform/VideoDriver.h"
 #include "shared/Assets.h"
@@ -89,7 +90,7 @@ void Display::clearAround(const SDL_Rect& covered) {
     };
     for (SDL_Rect& part : bands) {
         if (part.w > 0 && part.h > 0) {
-            SDL_FillRect(surface, &part, colour);
+            fillRect(surface, &part, colour);
         }
     }
     limitDrawingToTheWorld();
@@ -136,7 +137,7 @@ void Display::drawOnWorld(SDL_Surface* picture, const SDL_Rect* source, int worl
 void Display::fillOnWorld(const SDL_Rect& worldRect, facts::Colour colour) {
     SDL_Rect at;
     if (onWorldSurface(worldRect.x, worldRect.y, worldRect.w, worldRect.h, at)) {
-        SDL_FillRect(world, &at, SDL_MapRGB(world->format, colour.r, colour.g, colour.b));
+        fillRect(world, &at, SDL_MapRGB(world->format, colour.r, colour.g, colour.b));
     }
 }
 
@@ -158,6 +159,7 @@ bool Display::openScreen(const WindowMode& windowMode) {
     // The surround and its frame stay on the screen from frame to frame; a
     // screen that flips between two buffers needs them in both.
     surroundFills = 2;
+    shown.forget();
     return true;
 }
 
@@ -251,6 +253,7 @@ void Display::copyCameraToScreen() {
     if (surroundFills > 0) {
         fillSurround();
         --surroundFills;
+        surroundChanged = true;
     }
     if (placement.scale == 1 && !drawsOnScreen()) {
         SDL_Rect at = {placement.picture.x, placement.picture.y, 0, 0};
@@ -297,9 +300,25 @@ void Display::flip() {
     if (screen == nullptr) {
         return;
     }
-    if (placement.scale > 1) {
+    // The picture as it will be shown: laid on the screen at scale 1, in
+    // the world (with the panel) before a larger scale widens it.
+    const bool onScreen = placement.scale == 1;
+    const SDL_Rect whole = {0, 0, static_cast<Uint16>(world->w), static_cast<Uint16>(world->h)};
+    if (!shown.changedTo(onScreen ? screen : world, onScreen ? placement.picture : whole) &&
+        !surroundChanged) {
+        return;  // the window shows this picture already
+    }
+    if (!onScreen) {
         copyScaled(pictureInScreenFormat(), screen, placement.scale, placement.picture.x,
                    placement.picture.y);
     }
-    SDL_Flip(screen);
+    // A screen of one buffer is sent only what changed: the picture, and
+    // the surround in the frames that filled it.
+    const SDL_Rect& p = placement.picture;
+    if ((screen->flags & SDL_DOUBLEBUF) == 0 && !surroundChanged && !placement.coversScreen()) {
+        SDL_UpdateRect(screen, p.x, p.y, p.w, p.h);
+    } else {
+        SDL_Flip(screen);
+    }
+    surroundChanged = false;
 }

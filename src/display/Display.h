@@ -3,6 +3,7 @@
 
 #include "display/Picture.h"
 #include "display/Placement.h"
+#include "display/ShownPicture.h"
 #include "display/WindowMode.h"
 #include "shared/Facts.h"
 
@@ -88,6 +89,8 @@ private:
     SDL_Surface* pictureInScreenFormat();
 
     Picture ownWorld;
-    int surroundFills = 0;  // frames yet to fill the surround, after a mode change
-    Picture converted;      // the picture for a screen of another pixel format
+    int surroundFills = 0;         // frames yet to fill the surround, after a mode change
+    bool surroundChanged = false;  // filled in this frame, to be shown
+    ShownPicture shown;
+    Picture converted;  // the picture for a screen of another pixel format
 };

@@ -1,0 +1,30 @@
+#include "display/fillRect.h"
+
+#include <algorithm>
+#include <cstddef>
+
+void fillRect(SDL_Surface* surface, const SDL_Rect* rect, Uint32 colour) {
+    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+        SDL_FillRect(surface, const_cast<SDL_Rect*>(rect), colour);
+        return;
+    }
+    const SDL_Rect& clip = surface->clip_rect;
+    int left = clip.x;
+    int top = clip.y;
+    int right = clip.x + clip.w;
+    int bottom = clip.y + clip.h;
+    if (rect != nullptr) {
+        left = std::max(left, int{rect->x});
+        top = std::max(top, int{rect->y});
+        right = std::min(right, rect->x + int{rect->w});
+        bottom = std::min(bottom, rect->y + int{rect->h});
+    }
+    if (left >= right || top >= bottom) {
+        return;
+    }
+    auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(top) * surface->pitch;
+    for (int y = top; y < bottom; ++y, row += surface->pitch) {
+        Uint32* pixels = reinterpret_cast<Uint32*>(row);
+        std::fill(pixels + left, pixels + right, colour);
+    }
+}
