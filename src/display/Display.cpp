@@ -38,6 +38,7 @@ Display::Display(const WindowMode& windowMode) : mode(windowMode) {
     if (video != nullptr && video->current_w > 0 && video->current_h > 0) {
         desktopWidth = video->current_w;
         desktopHeight = video->current_h;
+        fitTheWindowToTheDesktop();
     }
     if (!openScreen(mode)) {
         reportFailure("open " + screenName(mode, placementOf(mode)), SDL_GetError());
@@ -52,6 +53,22 @@ Display::Display(const WindowMode& windowMode) : mode(windowMode) {
     overlay = loadImage(assets::panelPicture.path);
     SDL_WM_SetCaption("k o r v ' n", nullptr);
     std::cout << "Display Created." << std::endl;
+}
+
+// A window larger than the desktop would hide the figure and the panel
+// beyond its edges: the scale goes down to the largest whose window fits.
+void Display::fitTheWindowToTheDesktop() {
+    const int32_t asked = mode.scale;
+    while (mode.scale > 1 && (facts::windowSize * mode.scale > desktopWidth ||
+                              facts::windowSize * mode.scale > desktopHeight)) {
+        --mode.scale;
+    }
+    if (mode.scale != asked) {
+        const std::string size = std::to_string(facts::windowSize * asked);
+        std::cerr << "korvn: a window at scale " << asked << " (" << size << " x " << size
+                  << ") does not fit the " << desktopWidth << " x " << desktopHeight
+                  << " desktop; it opens at scale " << mode.scale << "." << std::endl;
+    }
 }
 
 Uint32 Display::clearColour(const SDL_PixelFormat* format) const {

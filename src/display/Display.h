@@ -75,6 +75,7 @@ struct Display {
 
 private:
     Uint32 clearColour(const SDL_PixelFormat* format) const;
+    void fitTheWindowToTheDesktop();
     void limitDrawingToTheWorld();
     // Nothing is ever drawn outside the world's pixels.
     bool onWorldSurface(int worldX, int worldY, int w, int h, SDL_Rect& at) const;

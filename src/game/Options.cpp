@@ -1,5 +1,7 @@
 #include "game/Options.h"
 
+#include "game/printable.h"
+
 #include <cstring>
 
 namespace {
@@ -80,7 +82,8 @@ Options Options::parse(int argc, char* argv[]) {
                 return refused("--scale needs a number from 1 to 4");
             }
             if (!readScale(value, options.windowMode.scale)) {
-                return refused("--scale takes a number from 1 to 4, not '" + value + "'");
+                return refused("--scale takes a number from 1 to 4, not '" + printable(value) +
+                               "'");
             }
         } else if (optionWithValue("--record", argc, argv, i, value, missing)) {
             if (missing || value.empty()) {
@@ -95,7 +98,7 @@ Options Options::parse(int argc, char* argv[]) {
         } else if (argument == "--fast") {
             options.fast = true;
         } else {
-            return refused("unknown option '" + argument + "'");
+            return refused("unknown option '" + printable(argument) + "'");
         }
     }
     return checked(options);
@@ -108,7 +111,9 @@ const char* Options::usage() {
            "k o r v ' n, a tile game: walk with a and d, jump with w, build and remove tiles\n"
            "with the mouse, turn the level upside down with space, pause with Escape.\n"
            "\n"
-           "  --scale N     a window N times as large, 1 to 4 (each pixel an N x N block)\n"
+           "  --scale N     a window N times as large, 1 to 4 (each pixel an N x N block);\n"
+           "                lowered, with a line that says so, to the largest that fits\n"
+           "                the desktop\n"
            "  --fullscreen  full screen at the largest whole scale that fits\n"
            "                (F11 switches between the window and full screen)\n"
            "  --mute        no sound\n"

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 // The key symbols of SDL 1.2, by which the game keeps its held keys.
 constexpr int keyTableSize = 323;
 
@@ -15,7 +17,13 @@ void ignoreUnreadEvents();
 // none is waiting.
 int pollEvent(SDL_Event* event);
 
-// Where the pointer is, in window pixels.
+// Opening the screen again makes SDL let go of every key and queue a
+// release for each, although the keys are still down: those releases are
+// taken back and the keys held (a table of keyTableSize) stay held.
+void keepKeysThroughModeChange(const uint8_t* held);
+
+// Where the pointer is, in window pixels; (-1, -1) while it is outside the
+// window.
 void readPointer(int& x, int& y);
 
 // The system's events and pointer, or a recording's: a recording listens

@@ -1,12 +1,64 @@
 #include "platform/Files.h"
 
+#include "platform/WavCheck.h"
+
+#ifndef __EMSCRIPTEN__
+#include "platform/PngCheck.h"
+#endif
+
 #include <SDL_image.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
+#include <vector>
+
+namespace {
+
+// Opening without blocking and then asking the open file what it is leaves
+// no gap for the path to change in between.
+int openRegular(const std::string& path) {
+    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return -1;
+    }
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// The whole of a regular file no larger than most bytes.
+bool readWhole(const std::string& path, size_t most, std::vector<unsigned char>& bytes) {
+    int descriptor = openRegular(path);
+    if (descriptor < 0) {
+        return false;
+    }
+    struct stat status;
+    bool small = fstat(descriptor, &status) == 0 && status.st_size >= 0 &&
+                 static_cast<size_t>(status.st_size) <= most;
+    if (small) {
+        bytes.resize(static_cast<size_t>(status.st_size));
+        small = read(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+    close(descriptor);
+    return small;
+}
+
+// The whole of a sound file, when it holds a sound SDL's loader can take.
+bool readPlayableWav(const std::string& path, std::vector<unsigned char>& bytes) {
+    return readWhole(path, largestSoundFile, bytes) && playableWav(bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+
+// In the browser the files are packed with the page, and the browser has
+// decoded the pictures and sounds already: SDL reads them by path.
 
 namespace {
 
@@ -32,27 +84,7 @@ bool smallEnough(const unsigned char* header, uint32_t largest) {
            bigEndian(header + sizeof pngStart + 4) <= largest;
 }
 
-// Opening without blocking and then asking the open file what it is leaves
-// no gap for the path to change in between.
-int openRegular(const std::string& path) {
-    int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return -1;
-    }
-    struct stat status;
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        close(descriptor);
-        return -1;
-    }
-    return descriptor;
-}
-
 }  // namespace
-
-#ifdef __EMSCRIPTEN__
-
-// In the browser the files are packed with the page, and the browser has
-// decoded the pictures and sounds already: SDL reads them by path.
 
 SDL_Surface* readPng(const std::string& path, uint32_t largest) {
     int descriptor = openRegular(path);
@@ -67,56 +99,37 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest) {
 }
 
 Mix_Chunk* readWav(const std::string& path) {
-    int descriptor = openRegular(path);
-    if (descriptor < 0) {
-        return nullptr;
-    }
-    close(descriptor);
-    return Mix_LoadWAV(path.c_str());
+    std::vector<unsigned char> bytes;
+    return readPlayableWav(path, bytes) ? Mix_LoadWAV(path.c_str()) : nullptr;
 }
 
 #else
 
-namespace {
-
-// A stream that closes the file with it, or null.
-SDL_RWops* openRegularFile(const std::string& path) {
-    int descriptor = openRegular(path);
-    if (descriptor < 0) {
-        return nullptr;
-    }
-    FILE* file = fdopen(descriptor, "rb");
-    if (file == nullptr) {
-        close(descriptor);
-        return nullptr;
-    }
-    SDL_RWops* stream = SDL_RWFromFP(file, 1);
-    if (stream == nullptr) {
-        std::fclose(file);
-    }
-    return stream;
-}
-
-}  // namespace
+// The decoders are handed the whole file from memory, once it is known to
+// hold what they can take.
 
 SDL_Surface* readPng(const std::string& path, uint32_t largest) {
-    SDL_RWops* file = openRegularFile(path);
-    if (file == nullptr) {
+    std::vector<unsigned char> bytes;
+    if (!readWhole(path, largestPictureFile, bytes) ||
+        !decodablePng(bytes.data(), bytes.size(), largest)) {
         return nullptr;
     }
-    unsigned char header[headerSize];
-    SDL_Surface* decoded = nullptr;
-    if (SDL_RWread(file, header, 1, headerSize) == static_cast<int>(headerSize) &&
-        smallEnough(header, largest) && SDL_RWseek(file, 0, RW_SEEK_SET) == 0) {
-        decoded = IMG_LoadPNG_RW(file);
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (memory == nullptr) {
+        return nullptr;
     }
-    SDL_RWclose(file);
+    SDL_Surface* decoded = IMG_LoadPNG_RW(memory);
+    SDL_RWclose(memory);
     return decoded;
 }
 
 Mix_Chunk* readWav(const std::string& path) {
-    SDL_RWops* file = openRegularFile(path);
-    return file != nullptr ? Mix_LoadWAV_RW(file, 1) : nullptr;
+    std::vector<unsigned char> bytes;
+    if (!readPlayableWav(path, bytes)) {
+        return nullptr;
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return memory != nullptr ? Mix_LoadWAV_RW(memory, 1) : nullptr;
 }
 
 #endif

@@ -9,10 +9,12 @@
 #include <string>
 
 // A PNG picture, decoded only when its header says it is at most largest
-// pixels each way; null when the file is not a regular one, not a PNG,
-// too large, or cannot be decoded.
+// pixels each way and (on the desktop) its data inflates to what that size
+// needs; null when the file is not a regular one, not a PNG, too large,
+// damaged, or cannot be decoded.
 SDL_Surface* readPng(const std::string& path, uint32_t largest);
 
 // A WAV sound for SDL_mixer, which must have audio open; null when the file
-// is not a regular one or cannot be read.
+// is not a regular one, holds no sound SDL can safely play, or cannot be
+// read.
 Mix_Chunk* readWav(const std::string& path);

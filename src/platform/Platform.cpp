@@ -1,12 +1,34 @@
 #include "platform/Platform.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <initializer_list>
 
 #ifndef __EMSCRIPTEN__
 #include <malloc.h>
 #endif
 
+namespace {
+
+// A standard stream that was closed when the game started would be reused
+// by the next file opened, X's connection first, and the game's lines
+// would be written into it. Each is opened on /dev/null instead.
+void openClosedStandardStreams() {
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) == -1 && errno == EBADF) {
+            // open takes the lowest free descriptor, which is this one.
+            open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        }
+    }
+}
+
+}  // namespace
+
 Platform::Platform() {
+    openClosedStandardStreams();
     SDL_Init(SDL_INIT_NOPARACHUTE);
 }
 

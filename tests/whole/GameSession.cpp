@@ -193,6 +193,9 @@ void GameSession::startGame(const GameOptions& options) {
         argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
+    for (int stream : options.closedStreams) {
+        ::close(stream);
+    }
     execv(options.program.c_str(), argv.data());
     _exit(127);
 }
@@ -212,6 +215,20 @@ bool GameSession::waitForWindow(double seconds) {
     }
     moveMouse(300, 300);
     return true;
+}
+
+void GameSession::moveWindow(int x, int y) {
+    XMoveWindow(x_, window_, x, y);
+    sync();
+    pollUntil(
+        [&] {
+            int rootX = -1;
+            int rootY = -1;
+            Window child;
+            XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), 0, 0, &rootX, &rootY, &child);
+            return rootX == x && rootY == y;
+        },
+        deadline);
 }
 
 void GameSession::sync() {

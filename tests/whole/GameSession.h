@@ -36,6 +36,7 @@ struct GameOptions {
     bool chooseDriver = true;                  // false: SDL_VIDEODRIVER is left unset
     std::vector<std::string> arguments;        // the game's command line
     std::string screen = "800x700x24";         // Xvfb's screen: width x height x depth
+    std::set<int> closedStreams;               // standard streams closed when the game starts
 };
 
 class GameSession {
@@ -66,6 +67,9 @@ public:
     void click(unsigned button, int x, int y);
     // What the window's close button sends.
     void close();
+    // Puts the window's top-left corner at the screen pixel, as a window
+    // manager would.
+    void moveWindow(int x, int y);
 
     // The window's pixels, 600 x 600 unless it was made larger.
     Canvas screenshot();

@@ -1,6 +1,7 @@
 // What the game reads cannot hang it, exhaust it, or fail in silence:
 // pictures far larger than anything it draws, pictures it cannot convert,
 // and named pipes where pictures should be.
+#include "DamagedFiles.h"
 #include "GameFacts.h"
 #include "GameSession.h"
 
@@ -124,4 +125,64 @@ TEST(HostileFilesTest, NamedPipesInPlaceOfPicturesAreReportedAsUnreadable) {
         EXPECT_EQ(countOf(err, pictureErrorLine(*picture)), 1u) << picture->name;
     }
     EXPECT_EQ(countOf(err, "\n"), 3u);
+}
+
+// Each of these once crashed SDL's WAV loader as the game set up its
+// sounds, or kept it waiting; the two ADPCM sounds are sound ones.
+TEST(HostileFilesTest, DamagedSoundFilesAreReportedAndTheGamePlaysOnWithoutThem) {
+    auto with = [](auto change) {
+        WavFields fields;
+        change(fields);
+        return wavFile(fields);
+    };
+    auto msAdpcm = [](uint16_t blockSize) {
+        return WavFields{2, 1, 22050, blockSize, 4, msAdpcmExtension(1, 256), 1024, 1024};
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool playable;
+    };
+    const Case cases[] = {
+        {"no channels", with([](WavFields& f) { f.channels = 0; }), false},
+        {"a rate of 0", with([](WavFields& f) { f.rate = 0; }), false},
+        {"a rate of 1", with([](WavFields& f) { f.rate = 1; }), false},
+        {"MS ADPCM of block size 0", wavFile(msAdpcm(0)), false},
+        {"IMA ADPCM of block size 0",
+         wavFile({0x11, 1, 22050, 0, 4, imaAdpcmExtension(1, 256), 1024, 1024}), false},
+        {"cut in its data", with([](WavFields& f) { f.dataBytes = 100; }), false},
+        {"empty", "", false},
+        {"an AIFF file named .wav",
+         "FORM" + std::string(4, '\0') + "AIFFCOMM" + std::string(40, '\0'), false},
+        {"MS ADPCM", wavFile(msAdpcm(256)), true},
+        {"IMA ADPCM", wavFile({0x11, 1, 22050, 256, 4, imaAdpcmExtension(1, 256), 1024, 1024}),
+         true},
+    };
+    const assets::Asset& coin = assets::soundOf(assets::Effect::coin);
+    for (const Case& c : cases) {
+        GameOptions options;
+        options.files[coin.name] = c.bytes;
+        GameSession game(options);
+        ASSERT_TRUE(game.waitForWindow()) << c.what;
+        EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+            return showsPicture(shot, assets::mainMenuPicture.name);
+        })) << c.what;
+        game.tap(XK_space);
+        EXPECT_TRUE(game.waitForScreen(showsLevelAboveTheFigure)) << c.what;
+        game.close();
+        EXPECT_EQ(game.waitForExit(), 0) << c.what;
+        EXPECT_EQ(game.err(), c.playable ? "" : soundErrorLine(coin)) << c.what;
+    }
+}
+
+// 300 kB whose data inflates to 300 MB: refused as soon as it passes what
+// a 2000 x 2000 picture needs, so the menu comes at once.
+TEST(HostileFilesTest, APictureWhoseDataInflatesPastItsSizeIsRefusedAtOnce) {
+    GameOptions options;
+    options.files[assets::mainMenuPicture.name] = inflatingPng(2000, 2000, 300u << 20);
+    options.files[assets::tileSheet.name] = options.files[assets::mainMenuPicture.name];
+    GameSession game(options);
+    playWithoutPicturesAndClose(game);
+    EXPECT_EQ(game.err(),
+              pictureErrorLine(assets::tileSheet) + pictureErrorLine(assets::mainMenuPicture));
 }

@@ -41,6 +41,27 @@ TEST(StartupTest, ShowsTheMainMenuAndEndsWithZeroWhenClosed) {
     EXPECT_EQ(game.err(), "");
 }
 
+// A stream closed at the start would be the next file opened, X's
+// connection first, and the game's lines written into it. With a picture
+// missing, standard error has a line to write.
+TEST(StartupTest, WithAStandardStreamClosedTheGamePlaysAndTheCloseRequestEndsIt) {
+    for (int stream : {0, 1, 2}) {
+        GameOptions options;
+        options.closedStreams = {stream};
+        options.leftOut = {assets::mainMenuPicture.name};
+        GameSession game(options);
+        ASSERT_TRUE(game.waitForWindow()) << "stream " << stream;
+        EXPECT_TRUE(game.waitForScreen(showsClearColourAtTheMiddle)) << "stream " << stream;
+        game.tap(XK_space);
+        EXPECT_TRUE(game.waitForScreen(showsPlay)) << "stream " << stream;
+        game.close();
+        EXPECT_EQ(game.waitForExit(), 0) << "stream " << stream;
+        EXPECT_EQ(game.out(), stream == 1 ? "" : startupLines) << "stream " << stream;
+        EXPECT_EQ(game.err(), stream == 2 ? "" : pictureErrorLine(assets::mainMenuPicture))
+            << "stream " << stream;
+    }
+}
+
 TEST(StartupTest, LeavesTheClearColourAroundASmallerMenuPicture) {
     GameOptions options;
     options.replaced.emplace(assets::mainMenuPicture.name, Canvas(300, 200, {200, 40, 160, 255}));

@@ -1,0 +1,19 @@
+// What SDL's WAV loader is handed must be a sound it can play: its own
+// checks are few, and a header with no channels or a zero block size
+// crashes it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The longest sound the game plays is under two seconds.
+constexpr uint32_t longestSoundSeconds = 10;
+// No file larger than the longest sound SDL can be given, with room for
+// its header.
+constexpr size_t largestSoundFile = size_t{longestSoundSeconds} * 192000 * 2 * 2 + 4096;
+
+// The bytes of a whole WAV file hold a RIFF WAVE with a format chunk SDL
+// plays (PCM of 8 or 16 bits, or MS or IMA ADPCM; 1 or 2 channels; 8000 to
+// 192000 samples a second; a block size that fits) before a data chunk
+// that lies within the file and lasts at most longestSoundSeconds.
+bool playableWav(const unsigned char* bytes, size_t size);

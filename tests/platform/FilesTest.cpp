@@ -1,0 +1,210 @@
+// What the decoders are handed: sounds SDL's WAV loader plays without
+// crashing, and pictures whose data inflates to no more than their size.
+#include "DamagedFiles.h"
+#include "GameFacts.h"
+#include "TestWorld.h"
+#include "platform/Files.h"
+#include "platform/PngCheck.h"
+#include "platform/WavCheck.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+bool playable(const std::string& bytes) {
+    return playableWav(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+bool decodable(const std::string& bytes, uint32_t largest = 2000) {
+    return decodablePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                        largest);
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+WavFields msAdpcm(uint16_t channels, uint16_t blockSize) {
+    WavFields f{2,    channels, 22050, blockSize, 4, msAdpcmExtension(channels, blockSize),
+                1024, 1024};
+    return f;
+}
+
+WavFields imaAdpcm(uint16_t channels, uint16_t blockSize) {
+    WavFields f{0x11, channels, 22050, blockSize, 4, imaAdpcmExtension(channels, blockSize),
+                1024, 1024};
+    return f;
+}
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+}
+
+// An interlaced 7 x 5 picture, as libpng itself writes one.
+std::string interlacedPng() {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, appendBytes, nullptr);
+    png_set_IHDR(png, info, 7, 5, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> pixels(7 * 5 * 4, 200);
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < 5; ++y) {
+        rows.push_back(pixels.data() + y * 7 * 4);
+    }
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+template <typename Change>
+WavFields pcmWith(Change change) {
+    WavFields f;
+    change(f);
+    return f;
+}
+
+}  // namespace
+
+TEST(FilesTest, EverySoundOfTheGameIsPlayable) {
+    for (const assets::Asset& sound : assets::sounds) {
+        EXPECT_TRUE(playable(fileBytes(std::string(KORVN_DATA_DIR) + "/" + sound.name)))
+            << sound.name;
+    }
+}
+
+TEST(FilesTest, SoundsSdlCannotPlaySafelyAreRefused) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool playable;
+    };
+    const Case cases[] = {
+        {"16-bit PCM", wavFile({}), true},
+        {"8-bit stereo PCM", wavFile(pcmWith([](WavFields& f) { f.channels = 2, f.bits = 8; })),
+         true},
+        {"MS ADPCM", wavFile(msAdpcm(1, 256)), true},
+        {"IMA ADPCM, stereo", wavFile(imaAdpcm(2, 512)), true},
+        {"no channels", wavFile(pcmWith([](WavFields& f) { f.channels = 0, f.blockSize = 0; })),
+         false},
+        {"three channels", wavFile(pcmWith([](WavFields& f) { f.channels = 3, f.blockSize = 6; })),
+         false},
+        {"a rate of 0", wavFile(pcmWith([](WavFields& f) { f.rate = 0; })), false},
+        {"a rate of 1", wavFile(pcmWith([](WavFields& f) { f.rate = 1; })), false},
+        {"a rate of 7999", wavFile(pcmWith([](WavFields& f) { f.rate = 7999; })), false},
+        {"a rate of 192001", wavFile(pcmWith([](WavFields& f) { f.rate = 192001; })), false},
+        {"a block size of 0", wavFile(pcmWith([](WavFields& f) { f.blockSize = 0; })), false},
+        {"a block size that is not the sample's",
+         wavFile(pcmWith([](WavFields& f) { f.blockSize = 3; })), false},
+        {"24-bit PCM", wavFile(pcmWith([](WavFields& f) { f.bits = 24, f.blockSize = 3; })), false},
+        {"MS ADPCM of block size 0", wavFile(pcmWith([](WavFields& f) {
+             f = msAdpcm(1, 256);
+             f.blockSize = 0;
+         })),
+         false},
+        {"MS ADPCM without its coefficients", wavFile(pcmWith([](WavFields& f) {
+             f = msAdpcm(1, 256);
+             f.extension.resize(4);
+         })),
+         false},
+        {"IMA ADPCM promising more samples than a block holds", wavFile(pcmWith([](WavFields& f) {
+             f = imaAdpcm(1, 256);
+             f.extension = imaAdpcmExtension(1, 512);
+         })),
+         false},
+        {"an unknown format",
+         wavFile(pcmWith([](WavFields& f) { f.tag = 3, f.bits = 32, f.blockSize = 4; })), false},
+        {"data said to be longer than the file",
+         wavFile(pcmWith([](WavFields& f) { f.dataSize = 4000; })), false},
+        {"data of 11 seconds", wavFile(pcmWith([](WavFields& f) {
+             f.rate = 8000;
+             f.dataSize = f.dataBytes = 8000 * 2 * 11;
+         })),
+         false},
+        {"no data", wavFile(pcmWith([](WavFields& f) { f.dataSize = f.dataBytes = 0; })), false},
+        {"cut inside the header", wavFile({}).substr(0, 30), false},
+        {"empty", "", false},
+        {"an AIFF file", "FORM" + std::string(4, '\0') + "AIFFCOMM" + std::string(40, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(playable(c.bytes), c.playable) << c.what;
+    }
+}
+
+// A sound of hundreds of megabytes is refused by its size alone, never read.
+TEST(FilesTest, AHugeSoundFileIsRefusedWithoutBeingRead) {
+    WorkingDirectory dir;
+    const std::string path = "data/huge.wav";
+    WavFields f;
+    f.dataSize = 400u << 20;
+    f.dataBytes = 0;
+    std::ofstream(path, std::ios::binary) << wavFile(f);
+    std::filesystem::resize_file(path, 400u << 20);
+    EXPECT_EQ(readWav(path), nullptr);
+}
+
+TEST(FilesTest, EveryPictureOfTheGameIsDecodable) {
+    for (const assets::Asset* picture : assets::pictures) {
+        EXPECT_TRUE(decodable(fileBytes(std::string(KORVN_DATA_DIR) + "/" + picture->name)))
+            << picture->name;
+    }
+}
+
+TEST(FilesTest, AnInterlacedPictureIsDecoded) {
+    const std::string bytes = interlacedPng();
+    EXPECT_TRUE(decodable(bytes));
+    WorkingDirectory dir;
+    std::ofstream("data/interlaced.png", std::ios::binary) << bytes;
+    SDL_Surface* picture = readPng("data/interlaced.png", 2000);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 7);
+    EXPECT_EQ(picture->h, 5);
+    SDL_FreeSurface(picture);
+}
+
+TEST(FilesTest, PicturesWhoseDataIsNotWhatTheirSizeNeedsAreRefused) {
+    // Each row of 3 x 2 eight-bit grey: a filter byte and three pixels.
+    const std::string rows(2 * 4, '\0');
+    // A keyword, its end and the compression method.
+    const std::string textStart("k\0\0", 3);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool decodable;
+    };
+    const Case cases[] = {
+        {"a plain picture", pngStart(3, 2, 8, 0) + pngImageData(rows), true},
+        {"data a byte short", pngStart(3, 2, 8, 0) + pngImageData(rows.substr(1)), false},
+        {"data a byte long", pngStart(3, 2, 8, 0) + pngImageData(rows + '\0'), false},
+        {"data that inflates to 50 MB", inflatingPng(2000, 2000, 50u << 20), false},
+        {"larger than the largest", pngStart(2001, 1, 8, 0) + pngImageData(std::string(2002, '\0')),
+         false},
+        {"no width", pngStart(0, 2, 8, 0) + pngImageData(""), false},
+        {"a depth grey has not", pngStart(3, 2, 3, 0) + pngImageData(rows), false},
+        {"an unknown colour type", pngStart(3, 2, 8, 5) + pngImageData(rows), false},
+        {"no end", (pngStart(3, 2, 8, 0) + pngImageData(rows)).substr(0, 45), false},
+        {"text of a kilobyte",
+         pngStart(3, 2, 8, 0) +
+             pngChunk("zTXt", textStart + zlibCompressed(std::string(1024, 'a'))) +
+             pngImageData(rows),
+         true},
+        {"text of 2 MB",
+         pngStart(3, 2, 8, 0) +
+             pngChunk("zTXt", textStart + zlibCompressed(std::string(2 << 20, 'a'))) +
+             pngImageData(rows),
+         false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(decodable(c.bytes), c.decodable) << c.what;
+    }
+}
