@@ -1,13 +1,19 @@
 # Run at install time: writes the desktop entry for the prefix being
 # installed to, escaping its paths the way desktop launchers unescape them,
-# so that a prefix with spaces, quotes, $ or % gives a valid entry.
+# so that a prefix with spaces, quotes, $, %, newlines or tabs gives a
+# valid entry.
 #
 # Expects KORVN_ENTRY_TEMPLATE, KORVN_ENTRY, KORVN_LAUNCHER and
 # KORVN_WORKING_DIR.
 
-# A value of type string: a backslash is written doubled.
+# A value of type string: a backslash is written doubled, and a newline, a
+# tab or a carriage return as its escape, so that the value stays on its
+# line.
 function(desktop_string value out)
   string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\n" "\\n" value "${value}")
+  string(REPLACE "\t" "\\t" value "${value}")
+  string(REPLACE "\r" "\\r" value "${value}")
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 

@@ -11,6 +11,17 @@
 # (package.sh): games/, lib/games/korvn/ and share/games/korvn/.
 include(GNUInstallDirs)
 
+# CMake's own install steps read a backslash in a path as a folder
+# separator: a prefix holding one would be installed half into another
+# tree. It is refused before anything is written.
+install(CODE "
+  foreach(path IN ITEMS \"\${CMAKE_INSTALL_PREFIX}\" \"\$ENV{DESTDIR}\")
+    if(path MATCHES \"[\\\\]\")
+      message(FATAL_ERROR \"korvn cannot be installed under '\${path}': CMake reads its backslash as a folder separator. Choose a prefix without one.\")
+    endif()
+  endforeach()
+")
+
 set(KORVN_LAUNCHER_DIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING "Where the launcher goes")
 set(KORVN_PROGRAM_DIR "${CMAKE_INSTALL_LIBEXECDIR}/korvn" CACHE STRING "Where the game goes")
 set(KORVN_SHARE_DIR "${CMAKE_INSTALL_DATADIR}/korvn" CACHE STRING "Where its data/ goes")

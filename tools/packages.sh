@@ -89,7 +89,7 @@ ensure_packages() {
 
 # What building and running the game needs, and nothing more.
 GAME_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev
-    zlib1g-dev)
+    zlib1g-dev libx11-dev)
 # The Debian package: dpkg-buildflags and dpkg-shlibdeps, and file, with
 # which cpack finds the binaries to work out their libraries.
 PACKAGE_PACKAGES=(dpkg-dev file)

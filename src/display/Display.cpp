@@ -304,9 +304,14 @@ SDL_Surface* Display::pictureInScreenFormat() {
         a->Bmask == b->Bmask) {
         return world;
     }
-    if (converted == nullptr || converted->format->BitsPerPixel != b->BitsPerPixel) {
-        converted.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, world->w, world->h, b->BitsPerPixel,
-                                             b->Rmask, b->Gmask, b->Bmask, 0));
+    // Made in the screen's own format, palette and all: a screen of 8 bits
+    // maps its pixels through its palette.
+    if (converted == nullptr || converted->format->BitsPerPixel != b->BitsPerPixel ||
+        converted->format->Rmask != b->Rmask) {
+        converted.reset(SDL_ConvertSurface(world, screen->format, SDL_SWSURFACE));
+    }
+    if (converted == nullptr) {
+        return nullptr;
     }
     SDL_SetClipRect(world, nullptr);
     SDL_UpperBlit(world, nullptr, converted.get(), nullptr);
@@ -325,9 +330,9 @@ void Display::flip() {
         !surroundChanged) {
         return;  // the window shows this picture already
     }
-    if (!onScreen) {
-        copyScaled(pictureInScreenFormat(), screen, placement.scale, placement.picture.x,
-                   placement.picture.y);
+    SDL_Surface* picture = onScreen ? nullptr : pictureInScreenFormat();
+    if (picture != nullptr) {
+        copyScaled(picture, screen, placement.scale, placement.picture.x, placement.picture.y);
     }
     // A screen of one buffer is sent only what changed: the picture, and
     // the surround in the frames that filled it.

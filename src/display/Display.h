@@ -87,6 +87,7 @@ private:
     bool drawsOnScreen() const { return world == screen; }
     void fillSurround();
     void drawFrame();
+    // Null when no copy in the screen's format can be made.
     SDL_Surface* pictureInScreenFormat();
 
     Picture ownWorld;

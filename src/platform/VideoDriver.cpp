@@ -1,15 +1,76 @@
 #include "platform/VideoDriver.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+
+#ifndef __EMSCRIPTEN__
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
+namespace {
+
+bool x11Chosen() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver != nullptr && std::strcmp(driver, "x11") == 0;
+}
+
+#ifndef __EMSCRIPTEN__
+
+// SDL 1.2 draws nothing a screen of 30-bit colour shows (it knows only
+// visuals of 8-bit channels and fewer): on such a screen it is handed a
+// TrueColor visual of 24 or 32 bits, which the server shows as well.
+void chooseAVisualSdlCanDrawOn() {
+    if (std::getenv("SDL_VIDEO_X11_VISUALID") != nullptr) {
+        return;  // the user's own choice
+    }
+    Display* x = XOpenDisplay(nullptr);
+    if (x == nullptr) {
+        return;  // SDL says why when it tries
+    }
+    const int screen = DefaultScreen(x);
+    const int depth = DefaultDepth(x, screen);
+    if (depth == 30) {
+        for (int wanted : {24, 32}) {
+            XVisualInfo pattern{};
+            pattern.screen = screen;
+            pattern.depth = wanted;
+            pattern.c_class = TrueColor;
+            int count = 0;
+            XVisualInfo* found = XGetVisualInfo(
+                x, VisualScreenMask | VisualDepthMask | VisualClassMask, &pattern, &count);
+            if (found != nullptr && count > 0) {
+                char id[32];
+                std::snprintf(id, sizeof id, "0x%lx", found[0].visualid);
+                setenv("SDL_VIDEO_X11_VISUALID", id, 1);
+            }
+            if (found != nullptr) {
+                XFree(found);
+            }
+            if (count > 0) {
+                break;
+            }
+        }
+    }
+    XCloseDisplay(x);
+}
+
+#endif
+
+}  // namespace
 
 void chooseVideoDriver() {
     setenv("SDL_VIDEODRIVER", "x11", 0);
+#ifndef __EMSCRIPTEN__
+    if (x11Chosen()) {
+        chooseAVisualSdlCanDrawOn();
+    }
+#endif
 }
 
 const char* videoFailureHint() {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
     const char* display = std::getenv("DISPLAY");
-    bool x11 = driver != nullptr && std::strcmp(driver, "x11") == 0;
-    return x11 && (display == nullptr || *display == '\0') ? " (DISPLAY is not set)" : "";
+    return x11Chosen() && (display == nullptr || *display == '\0') ? " (DISPLAY is not set)" : "";
 }

@@ -308,6 +308,17 @@ namespace {
 
 // The pixels of a window (of the 24-bit screens the tests start), read at
 // once.
+// A colour channel of a pixel, by its mask, as 8 bits: screens of 15, 16,
+// 24 and 30 bits lay their channels out differently.
+uint8_t channel(uint32_t pixel, unsigned long mask) {
+    if (mask == 0) {
+        return 0;
+    }
+    const int shift = __builtin_ctzl(mask);
+    const unsigned long most = mask >> shift;
+    return static_cast<uint8_t>(((pixel & mask) >> shift) * 255 / most);
+}
+
 Canvas capture(_XDisplay* x, Window window) {
     XWindowAttributes attributes;
     if (window == 0 || XGetWindowAttributes(x, window, &attributes) == 0) {
@@ -327,9 +338,8 @@ Canvas capture(_XDisplay* x, Window window) {
                                  ? row[col]
                                  : static_cast<uint32_t>(XGetPixel(image, col, y));
             shot.set(col, y,
-                     {static_cast<uint8_t>((pixel & image->red_mask) >> 16),
-                      static_cast<uint8_t>((pixel & image->green_mask) >> 8),
-                      static_cast<uint8_t>(pixel & image->blue_mask), 255});
+                     {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                      channel(pixel, image->blue_mask), 255});
         }
     }
     XDestroyImage(image);

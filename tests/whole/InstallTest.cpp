@@ -37,7 +37,11 @@ std::string unescapedString(const std::string& value) {
             continue;
         }
         char next = value[++i];
-        text += next == 's' ? ' ' : next == 'n' ? '\n' : next == 't' ? '\t' : next;
+        text += next == 's'   ? ' '
+                : next == 'n' ? '\n'
+                : next == 't' ? '\t'
+                : next == 'r' ? '\r'
+                              : next;
     }
     return text;
 }
@@ -75,8 +79,8 @@ std::vector<std::string> execArguments(const std::string& value) {
     return arguments;
 }
 
-// Prefix names, made unique by mkdtemp; the second holds every character
-// that the desktop entry must escape.
+// Prefix names, made unique by mkdtemp; the second and third hold every
+// character that the desktop entry must escape.
 class InstallTest : public testing::TestWithParam<const char*> {
 protected:
     fs::path prefix;
@@ -138,9 +142,30 @@ TEST_P(InstallTest, TheDesktopEntryStartsTheGameWhereItsPicturesAre) {
     EXPECT_EQ(std::system(validate.c_str()), 0);
 }
 
+std::string prefixName(const testing::TestParamInfo<const char*>& param) {
+    const char* names[] = {"Plain", "Odd", "ControlCharacters"};
+    return names[param.index];
+}
+
 INSTANTIATE_TEST_SUITE_P(Prefixes, InstallTest,
                          testing::Values("korvn prefix XXXXXX",
-                                         "korvn 100% $HOME \"quoted\" `here` XXXXXX"),
-                         [](const testing::TestParamInfo<const char*>& param) {
-                             return param.index == 0 ? std::string("Plain") : std::string("Odd");
-                         });
+                                         "korvn 100% $HOME \"quoted\" `here` XXXXXX",
+                                         "korvn new\nline\ttab\rreturn XXXXXX"),
+                         prefixName);
+
+// CMake's install steps read a backslash as a folder separator; the
+// install is refused with a line that says why, and writes nothing.
+TEST(InstallRefusalTest, APrefixWithABackslashIsRefusedBeforeAnythingIsWritten) {
+    const fs::path parent = fs::temp_directory_path() / "korvn-back";
+    fs::remove_all(parent);
+    const std::string prefix = parent.string() + "\\slash";
+    const fs::path log = fs::temp_directory_path() / "korvn-backslash-install.log";
+    std::string command = "cmake --install '" KORVN_BUILD_DIR "' --prefix '" + prefix + "' > '" +
+                          log.string() + "' 2>&1";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    const std::string said = readFile(log.string());
+    EXPECT_NE(said.find("folder separator"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(parent));
+    EXPECT_FALSE(fs::exists(prefix));
+    fs::remove(log);
+}

@@ -78,7 +78,6 @@ TEST_F(PlayScriptTest, BuildsTheGameWithoutTheTestToolsThenTheReadmesInstallLine
                             "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON "
                             "-DCMAKE_DISABLE_FIND_PACKAGE_GMock=ON "
                             "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "
-                            "-DCMAKE_DISABLE_FIND_PACKAGE_X11=ON "
                             "-DCMAKE_DISABLE_FIND_PACKAGE_PNG=ON && build_game \"$0\"' '" +
                             build.string() + "' > '" + (folder / "build.log").string() + "' 2>&1";
     ASSERT_EQ(std::system(configure.c_str()), 0) << readFile((folder / "build.log").string());

@@ -114,6 +114,9 @@ TEST(CommandLineTest, AnUnknownOptionOrABadValueIsNamedAndEndsWithTwo) {
         {{"--scale=two"}, "'two'"},
         {{"--scale"}, "--scale"},
         {{"--fullscreen", "extra"}, "'extra'"},
+        // Shown on one line, with nothing the terminal would act on.
+        {{"--bo\ngus\x1b[31m"}, "'--bo\\ngus\\x1b[31m'"},
+        {{"--scale=\r7"}, "'\\x0d7'"},
     };
     for (const auto& [arguments, named] : cases) {
         GameSession game(withArguments(arguments, "800x700x24"));
@@ -121,6 +124,7 @@ TEST(CommandLineTest, AnUnknownOptionOrABadValueIsNamedAndEndsWithTwo) {
         EXPECT_EQ(game.out(), "") << arguments[0];
         std::string err = game.err();
         EXPECT_EQ(countOf(err, "\n"), 1u) << err;
+        EXPECT_EQ(err.find_first_of("\r\x1b"), std::string::npos) << err;
         EXPECT_NE(err.find(named), std::string::npos) << err;
         EXPECT_NE(err.find("--help"), std::string::npos) << err;
     }
@@ -273,5 +277,147 @@ TEST(WindowModeTest, AFailedSwitchKeepsTheWindowOrEndsTheGameCleanly) {
         }
         EXPECT_EQ(game.err(), fullScreen + c.line) << name;
         EXPECT_EQ(game.out(), startupLines) << name;
+    }
+}
+
+// A window larger than the desktop would hide the figure and the panel
+// beyond its edges: it opens at the largest scale that fits, and says so.
+TEST(WindowModeTest, AScaleTooLargeForTheDesktopIsLoweredToOneThatFits) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* screen;
+        int scale;  // of the window
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"--scale", "4"},
+         "1920x1080x24",
+         1,
+         "korvn: a window at scale 4 (2400 x 2400) does not fit the 1920 x 1080 desktop; it opens "
+         "at scale 1.\n"},
+        {{"--scale", "4"},
+         "1300x1300x24",
+         2,
+         "korvn: a window at scale 4 (2400 x 2400) does not fit the 1300 x 1300 desktop; it opens "
+         "at scale 2.\n"},
+        {{"--scale", "2"},
+         "800x600x24",
+         1,
+         "korvn: a window at scale 2 (1200 x 1200) does not fit the 800 x 600 desktop; it opens "
+         "at scale 1.\n"},
+        {{"--scale", "2"}, "1200x1200x24", 2, ""},
+    };
+    for (const Case& c : cases) {
+        GameSession game(withArguments(c.arguments, c.screen));
+        ASSERT_TRUE(game.waitForWindow()) << c.screen;
+        EXPECT_TRUE(game.waitForScreen([&](const Canvas& shot) {
+            return shot.width == 600 * c.scale && showsScaled(shot, mainMenu(), c.scale, 0, 0);
+        })) << c.screen;
+        game.close();
+        EXPECT_EQ(game.waitForExit(), 0) << c.screen;
+        EXPECT_EQ(game.err(), c.said) << c.screen;
+    }
+}
+
+// Full screen picks its own scale; F11 then opens the window at the one
+// that fits, not the one asked for.
+TEST(WindowModeTest, F11FromFullScreenOpensAWindowThatFits) {
+    GameSession game(withArguments({"--fullscreen", "--scale", "4"}, "1920x1080x24"));
+    ASSERT_TRUE(game.waitForWindow());
+    EXPECT_TRUE(game.waitForWholeScreen(
+        [](const Canvas& shot) { return showsScaled(shot, mainMenu(), 1, 660, 240); }));
+    game.moveMouseOnScreen(960, 540);
+    game.tap(XK_F11);
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        return shot.width == 600 && showsPicture(shot, assets::mainMenuPicture.name);
+    }));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(),
+              "korvn: a window at scale 4 (2400 x 2400) does not fit the 1920 x 1080 desktop; it "
+              "opens at scale 1.\n");
+}
+
+// SDL lets go of every key when it opens the screen again; the walk goes
+// on through F11 and ends when the key is let go.
+TEST(WindowModeTest, AWalkGoesOnThroughF11UntilTheKeyIsLetGo) {
+    // The walk shows as the level's left wall moving left past the picture;
+    // 230 px on, the wall is gone from the view and shows no more.
+    auto wallEnd = [](const Canvas& shot) {
+        for (int x = 660; x < 660 + 600; ++x) {
+            if (shot.at(x, 240 + 320) == levelBackground) {
+                return x - 660;
+            }
+        }
+        return 600;
+    };
+    // A machine slow to switch may let the wall leave the view before the
+    // switch is seen: that try tells nothing, and another is made.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        GameSession game(withArguments({}, "1920x1080x24"));
+        ASSERT_TRUE(game.waitForWindow());
+        ASSERT_TRUE(game.waitForScreen(
+            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
+        game.tap(XK_space);
+        ASSERT_TRUE(game.waitUntilStill());
+        game.keyDown(XK_d);
+        game.tap(XK_F11);
+        ASSERT_TRUE(game.waitForWholeScreen(
+            [](const Canvas& shot) { return framedOnClear(shot, 660, 240, 600, 1); }));
+        const int walkedTo = wallEnd(game.screenshotOfScreen());
+        if (walkedTo < 40) {
+            game.keyUp(XK_d);
+            continue;
+        }
+        EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
+            return wallEnd(shot) < walkedTo - 30;
+        })) << "the figure stopped at the switch";
+        game.keyUp(XK_d);
+        Canvas last(0, 0);
+        EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
+            bool still = last.width > 0 && wallEnd(shot) == wallEnd(last);
+            last = shot;
+            return still;
+        })) << "the walk did not end with the key";
+        game.close();
+        EXPECT_EQ(game.waitForExit(), 0);
+        EXPECT_EQ(game.err(), "");
+        return;
+    }
+    GTEST_SKIP() << "each switch took longer than the walk across the view";
+}
+
+// SDL 1.2 draws nothing on a 30-bit screen unless handed a visual of its
+// own, and a screen of another format needs the picture converted before
+// it is widened.
+TEST(WindowModeTest, EveryScreenDepthShowsThePictureAtEveryScale) {
+    // Five bits a channel are within 8 of the picture's own.
+    auto near = [](Rgba a, Rgba b) {
+        return std::abs(a.r - b.r) <= 10 && std::abs(a.g - b.g) <= 10 && std::abs(a.b - b.b) <= 10;
+    };
+    for (int depth : {15, 16, 24, 30}) {
+        for (int scale : {1, 2, 3}) {
+            const std::string what =
+                std::to_string(depth) + " bits, scale " + std::to_string(scale);
+            GameSession game(withArguments({"--scale", std::to_string(scale)},
+                                           "1900x1900x" + std::to_string(depth)));
+            ASSERT_TRUE(game.waitForWindow()) << what;
+            EXPECT_TRUE(game.waitForScreen([&](const Canvas& shot) {
+                if (shot.width != 600 * scale) {
+                    return false;
+                }
+                for (int y = 0; y < 600; y += 37) {
+                    for (int x = 0; x < 600; x += 37) {
+                        if (!near(shot.at(x * scale, y * scale), mainMenu().at(x, y))) {
+                            return false;
+                        }
+                    }
+                }
+                return true;
+            })) << what;
+            game.close();
+            EXPECT_EQ(game.waitForExit(), 0) << what;
+            EXPECT_EQ(game.err(), "") << what;
+        }
     }
 }
