@@ -129,9 +129,17 @@ void standInTheMiddle(Bench& bench, bool largest) {
     bench.character->velocityY = 0;
 }
 
+// A frame that shows something new: a frame at rest, which shows what the
+// window shows already, draws nothing (BM_RestingFrame). The figure moves
+// a pixel to and fro between frames, as the picture changes in play.
+void changedFrame(Bench& bench) {
+    bench.character->x += bench.character->x < 350.5f ? 1.0f : -1.0f;
+    runFrame(bench.game);
+}
+
 // Timed work next to the yardstick, in the same loop so that the ratio
-// compares the two under the same conditions. The work is a whole frame
-// unless given, its sleep left out.
+// compares the two under the same conditions. The work is a frame that
+// shows something new unless given, its sleep left out.
 void timeAgainstPresenting(benchmark::State& state, Bench& bench,
                            const std::function<void()>& work = {}) {
     PresentOnly present;
@@ -139,7 +147,7 @@ void timeAgainstPresenting(benchmark::State& state, Bench& bench,
     double workSeconds = 0;
     for (auto _ : state) {
         presentSeconds += timed([&] { present.run(*bench.display); });
-        double seconds = work ? timed(work) : timed([&] { runFrame(bench.game); });
+        double seconds = work ? timed(work) : timed([&] { changedFrame(bench); });
         workSeconds += seconds;
         state.SetIterationTime(seconds);
     }
@@ -170,10 +178,22 @@ void BM_FullScreenFrame(benchmark::State& state) {
     timeAgainstPresenting(state, bench);
 }
 
+// The figure standing still: the frame shows what the window shows.
+void BM_RestingFrame(benchmark::State& state) {
+    Bench bench(12, 15, false);
+    standInTheMiddle(bench, false);
+    timeAgainstPresenting(state, bench, [&] { runFrame(bench.game); });
+}
+
+// A menu frame that shows a new picture: here the main menu and the pause
+// menu by turns (the frames after the first of a menu draw nothing).
 void BM_MenuFrame(benchmark::State& state) {
     Bench bench(12, 15, false);
     bench.game->state = MenuMain;
-    timeAgainstPresenting(state, bench);
+    timeAgainstPresenting(state, bench, [&] {
+        bench.game->state = bench.game->state == MenuMain ? MenuPause : MenuMain;
+        runFrame(bench.game);
+    });
 }
 
 // The frame that first shows the pause menu, in a game just started.
@@ -185,6 +205,7 @@ void BM_FirstPauseFrame(benchmark::State& state) {
         Bench bench(12, 15, false);
         bench.game->state = MenuPause;
         presentSeconds += timed([&] { present.run(*bench.display); });
+        // The first frame of a game is always drawn.
         double seconds = timed([&] { runFrame(bench.game); });
         frameSeconds += seconds;
         state.SetIterationTime(seconds);
@@ -202,7 +223,7 @@ void BM_LevelChange(benchmark::State& state) {
     timeAgainstPresenting(state, bench, [&] {
         bench.game->level = std::make_shared<Level>(13, 16);
         bench.game->level->scatterCoins();
-        runFrame(bench.game);
+        changedFrame(bench);
     });
     std::cout.rdbuf(saved);
 }
@@ -217,6 +238,7 @@ BENCHMARK(BM_Frame)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScaledFrame)
     ->ArgName("scale")

@@ -7,6 +7,7 @@
 //   startClock COMMAND [ARGUMENT...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,6 +90,10 @@ int main(int argc, char* argv[]) {
     auto start = std::chrono::steady_clock::now();
     pid_t game = fork();
     if (game == 0) {
+        // The game's own lines would mix with the figure.
+        int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
         execvp(argv[1], argv + 1);
         _exit(127);
     }

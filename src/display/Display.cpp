@@ -107,7 +107,7 @@ void Display::clearAround(const SDL_Rect& covered) {
     };
     for (SDL_Rect& part : bands) {
         if (part.w > 0 && part.h > 0) {
-            fillRect(surface, &part, colour);
+            paintFill(surface, part, colour);
         }
     }
     limitDrawingToTheWorld();
@@ -147,14 +147,14 @@ void Display::drawOnWorld(SDL_Surface* picture, const SDL_Rect* source, int worl
     int h = source != nullptr ? source->h : picture->h;
     SDL_Rect at;
     if (onWorldSurface(worldX, worldY, w, h, at)) {
-        SDL_UpperBlit(picture, const_cast<SDL_Rect*>(source), world, &at);
+        paintPicture(picture, source, world, at);
     }
 }
 
 void Display::fillOnWorld(const SDL_Rect& worldRect, facts::Colour colour) {
     SDL_Rect at;
     if (onWorldSurface(worldRect.x, worldRect.y, worldRect.w, worldRect.h, at)) {
-        fillRect(world, &at, SDL_MapRGB(world->format, colour.r, colour.g, colour.b));
+        paintFill(world, at, SDL_MapRGB(world->format, colour.r, colour.g, colour.b));
     }
 }
 
@@ -176,7 +176,7 @@ bool Display::openScreen(const WindowMode& windowMode) {
     // The surround and its frame stay on the screen from frame to frame; a
     // screen that flips between two buffers needs them in both.
     surroundFills = 2;
-    shown.forget();
+    drawing.forget();
     return true;
 }
 
@@ -238,8 +238,8 @@ void Display::fillSurround() {
         {0, p.y, static_cast<Uint16>(std::max(0, int{p.x})), p.h},
         {static_cast<Sint16>(right), p.y, static_cast<Uint16>(std::max(0, screen->w - right)), p.h},
     };
-    for (SDL_Rect& band : bands) {
-        SDL_FillRect(screen, &band, colour);
+    for (const SDL_Rect& band : bands) {
+        paintFill(screen, band, colour);
     }
     drawFrame();
 }
@@ -258,8 +258,8 @@ void Display::drawFrame() {
         {static_cast<Sint16>(p.x - width), p.y, thick, p.h},
         {static_cast<Sint16>(p.x + p.w), p.y, thick, p.h},
     };
-    for (SDL_Rect& side : sides) {
-        SDL_FillRect(screen, &side, colour);
+    for (const SDL_Rect& side : sides) {
+        paintFill(screen, side, colour);
     }
 }
 
@@ -273,8 +273,7 @@ void Display::copyCameraToScreen() {
         surroundChanged = true;
     }
     if (placement.scale == 1 && !drawsOnScreen()) {
-        SDL_Rect at = {placement.picture.x, placement.picture.y, 0, 0};
-        SDL_UpperBlit(world, nullptr, screen, &at);
+        paintPicture(world, nullptr, screen, {placement.picture.x, placement.picture.y, 0, 0});
     }
 }
 
@@ -288,11 +287,46 @@ void Display::layPanel() {
     if (placement.scale == 1) {
         SDL_Rect at = {static_cast<Sint16>(placement.picture.x + overlayPosition.x),
                        static_cast<Sint16>(placement.picture.y + overlayPosition.y), 0, 0};
-        SDL_UpperBlit(overlay.get(), &overlaySource, screen, &at);
+        paintPicture(overlay.get(), &overlaySource, screen, at);
         return;
     }
-    SDL_Rect at = overlayPosition;
-    SDL_UpperBlit(overlay.get(), &overlaySource, world, &at);
+    paintPicture(overlay.get(), &overlaySource, world, overlayPosition);
+}
+
+void Display::drawOnPanel(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& at) {
+    if (overlay != nullptr) {
+        paintPicture(picture, &source, overlay.get(), at);
+    }
+}
+
+void Display::beginFrame() {
+    drawing.begin();
+}
+
+void Display::paintPicture(SDL_Surface* picture, const SDL_Rect* source, SDL_Surface* target,
+                           const SDL_Rect& at) {
+    if (picture == nullptr) {
+        return;
+    }
+    DrawStep step;
+    step.target = target;
+    step.picture = picture;
+    step.wholePicture = source == nullptr;
+    if (source != nullptr) {
+        step.source = *source;
+    }
+    step.at = at;
+    step.clip = target->clip_rect;
+    drawing.add(step);
+}
+
+void Display::paintFill(SDL_Surface* target, const SDL_Rect& rect, Uint32 colour) {
+    DrawStep step;
+    step.target = target;
+    step.at = rect;
+    step.clip = target->clip_rect;
+    step.colour = colour;
+    drawing.add(step);
 }
 
 // The picture in the screen's own pixel format: the world itself on the
@@ -319,18 +353,11 @@ SDL_Surface* Display::pictureInScreenFormat() {
 }
 
 void Display::flip() {
-    if (screen == nullptr) {
-        return;
-    }
-    // The picture as it will be shown: laid on the screen at scale 1, in
-    // the world (with the panel) before a larger scale widens it.
-    const bool onScreen = placement.scale == 1;
-    const SDL_Rect whole = {0, 0, static_cast<Uint16>(world->w), static_cast<Uint16>(world->h)};
-    if (!shown.changedTo(onScreen ? screen : world, onScreen ? placement.picture : whole) &&
-        !surroundChanged) {
+    const bool changed = drawing.finish();
+    if (screen == nullptr || !changed) {
         return;  // the window shows this picture already
     }
-    SDL_Surface* picture = onScreen ? nullptr : pictureInScreenFormat();
+    SDL_Surface* picture = placement.scale == 1 ? nullptr : pictureInScreenFormat();
     if (picture != nullptr) {
         copyScaled(picture, screen, placement.scale, placement.picture.x, placement.picture.y);
     }

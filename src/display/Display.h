@@ -1,9 +1,9 @@
 // The window, the off-screen world that every frame draws on, and the HUD panel.
 #pragma once
 
+#include "display/DrawList.h"
 #include "display/Picture.h"
 #include "display/Placement.h"
-#include "display/ShownPicture.h"
 #include "display/WindowMode.h"
 #include "shared/Facts.h"
 
@@ -44,6 +44,9 @@ struct Display {
 
     bool opened() const { return screen != nullptr && world != nullptr; }
 
+    // What is drawn from here to the flip is carried out at the flip, and
+    // only when it differs from the frame the window shows.
+    void beginFrame();
     // Fills the world surface with the clear colour and limits the drawing
     // that follows to the part of the world the camera sees. The camera must
     // be placed first.
@@ -61,6 +64,8 @@ struct Display {
     void copyCameraToScreen();
     // Lays the HUD panel over the bottom strip of the window.
     void layPanel();
+    // Draws a part of a picture onto the HUD panel itself, at a panel pixel.
+    void drawOnPanel(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& at);
     void flip();
 
     // Between the window and full screen. When the other mode cannot be
@@ -77,6 +82,10 @@ private:
     Uint32 clearColour(const SDL_PixelFormat* format) const;
     void fitTheWindowToTheDesktop();
     void limitDrawingToTheWorld();
+    // Every pixel the display writes goes through these two.
+    void paintPicture(SDL_Surface* picture, const SDL_Rect* source, SDL_Surface* target,
+                      const SDL_Rect& at);
+    void paintFill(SDL_Surface* target, const SDL_Rect& rect, Uint32 colour);
     // Nothing is ever drawn outside the world's pixels.
     bool onWorldSurface(int worldX, int worldY, int w, int h, SDL_Rect& at) const;
     Placement placementOf(const WindowMode& windowMode) const;
@@ -93,6 +102,6 @@ private:
     Picture ownWorld;
     int surroundFills = 0;         // frames yet to fill the surround, after a mode change
     bool surroundChanged = false;  // filled in this frame, to be shown
-    ShownPicture shown;
+    DrawList drawing;
     Picture converted;  // the picture for a screen of another pixel format
 };

@@ -79,6 +79,7 @@ void runGameplayFrame(Game* game) {
     // Drawing does not move the figure, so the camera is on it already and
     // only what it sees is drawn. The level's background covers its bounds,
     // so only the rest is cleared.
+    display.beginFrame();
     display.clearAround(level->bounds);
     drawMenuBackground(game);
     level->draw(game);

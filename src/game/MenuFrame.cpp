@@ -68,6 +68,7 @@ void showMenu(Game* game) {
     display.camera.y = 0;
     // A picture copied without blending covers what lies under it: only
     // the rest of the view is cleared, and each pixel written once.
+    display.beginFrame();
     SDL_Surface* picture = pictureOf(game);
     if (picture != nullptr && (picture->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY)) == 0) {
         display.clearAround(

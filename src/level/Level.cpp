@@ -155,10 +155,6 @@ void Level::restoreCoins() {
 
 namespace {
 
-void blit(SDL_Surface* picture, SDL_Rect source, SDL_Surface* target, SDL_Rect destination) {
-    SDL_UpperBlit(picture, &source, target, &destination);
-}
-
 SDL_Rect square(int32_t x, int32_t y, int32_t size) {
     return {static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(size),
             static_cast<Uint16>(size)};
@@ -246,13 +242,13 @@ void Level::drawCoins(Display& display, const CellRange& seen) const {
     }
 }
 
-void Level::drawMarks(SDL_Surface* overlay) const {
+void Level::drawMarks(Display& display) const {
     facts::Rect mark = inverted ? facts::upsideDownMark : facts::uprightMark;
-    blit(infoImage.get(), sdlRect(mark), overlay, sdlRect(facts::modeMarkPlace));
+    display.drawOnPanel(infoImage.get(), sdlRect(mark), sdlRect(facts::modeMarkPlace));
     int32_t coinsLeft = coins.countSet();
     if (coinsLeft >= 1) {
-        blit(infoImage.get(), sdlRect(facts::countGlyph(coinsLeft)), overlay,
-             sdlRect(facts::countMarkPlace));
+        display.drawOnPanel(infoImage.get(), sdlRect(facts::countGlyph(coinsLeft)),
+                            sdlRect(facts::countMarkPlace));
     }
 }
 
@@ -261,7 +257,7 @@ void Level::draw(Display& display) const {
     CellRange seen = cellsSeen(display.camera);
     drawCells(display, seen);
     drawCoins(display, seen);
-    drawMarks(display.overlay.get());
+    drawMarks(display);
 }
 
 void Level::draw(Game* game) const {

@@ -105,5 +105,5 @@ private:
     CellRange cellsSeen(const SDL_Rect& camera) const;
     void drawCells(Display& display, const CellRange& seen) const;
     void drawCoins(Display& display, const CellRange& seen) const;
-    void drawMarks(SDL_Surface* overlay) const;
+    void drawMarks(Display& display) const;
 };

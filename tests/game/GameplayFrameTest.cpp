@@ -139,3 +139,23 @@ TEST_F(GameplayFrameTest, ThePauseFrameDrawsThePausePictureUnderTheLevel) {
     EXPECT_TRUE(showsPicture(window.get(), 350, 300, pause, 350, 300, 250, 200));
     EXPECT_EQ(pixelAt(window.get(), 60, 60), levelBackground);
 }
+
+// At rest a frame draws what the window shows already, and is not drawn
+// again: a pixel changed behind the game's back stays. Anything that
+// changes the picture draws the whole view again.
+TEST_F(GameplayFrameTest, AFrameThatShowsNothingNewIsNotDrawnAgain) {
+    frameWithCharacterAt(300, 300);
+    frameWithCharacterAt(300, 300);
+    const Rgba marker = {1, 2, 3, 255};
+    const Uint32 painted = SDL_MapRGB(window->format, marker.r, marker.g, marker.b);
+    SDL_Rect spot = {10, 10, 1, 1};
+    SDL_FillRect(window.get(), &spot, painted);
+
+    frameWithCharacterAt(300, 300);
+    EXPECT_TRUE(windowShows(10, 10, marker)) << "the frame at rest was drawn again";
+
+    frameWithCharacterAt(301, 300);
+    EXPECT_FALSE(windowShows(10, 10, marker));
+    EXPECT_TRUE(windowShowsWorld(10, 10));
+    EXPECT_TRUE(windowShowsWorld(300, 300));
+}
