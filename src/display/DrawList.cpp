@@ -17,8 +17,6 @@ bool DrawStep::operator==(const DrawStep& other) const {
 }
 
 void DrawStep::run() const {
-    const SDL_Rect kept = target->clip_rect;
-    SDL_SetClipRect(target, &clip);
     SDL_Rect place = at;
     if (picture == nullptr) {
         fillRect(target, &place, colour);
@@ -26,12 +24,22 @@ void DrawStep::run() const {
         SDL_UpperBlit(picture, wholePicture ? nullptr : const_cast<SDL_Rect*>(&source), target,
                       &place);
     }
+}
+
+void DrawStep::runLater() const {
+    const SDL_Rect kept = target->clip_rect;
+    SDL_SetClipRect(target, &clip);
+    run();
     SDL_SetClipRect(target, &kept);
 }
 
 void DrawList::begin() {
+#ifndef __EMSCRIPTEN__
+    // A browser's SDL keeps the clip rectangle to itself, where a step
+    // cannot read it: there every step is carried out at once.
     collecting = true;
     steps.clear();
+#endif
 }
 
 void DrawList::add(const DrawStep& step) {
@@ -52,7 +60,7 @@ bool DrawList::finish() {
         return false;
     }
     for (const DrawStep& step : steps) {
-        step.run();
+        step.runLater();
     }
     shown.swap(steps);
     shownKnown = true;

@@ -13,11 +13,14 @@ struct DrawStep {
     SDL_Rect source = {0, 0, 0, 0};
     bool wholePicture = true;
     SDL_Rect at = {0, 0, 0, 0};
-    SDL_Rect clip = {0, 0, 0, 0};  // the target's, when the step was asked for
+    SDL_Rect clip = {0, 0, 0, 0};  // the target's, when the step was asked for in a frame
     Uint32 colour = 0;
 
     bool operator==(const DrawStep& other) const;
+    // Under the target's clip rectangle as it is now.
     void run() const;
+    // Under the clip rectangle it was asked for with.
+    void runLater() const;
 };
 
 struct DrawList {

@@ -4,7 +4,14 @@
 #include <cstddef>
 
 void fillRect(SDL_Surface* surface, const SDL_Rect* rect, Uint32 colour) {
-    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) {
+#ifdef __EMSCRIPTEN__
+    // A browser's SDL keeps a surface's pixels in a canvas, which memory
+    // written behind its back does not reach.
+    const bool ownPixels = false;
+#else
+    const bool ownPixels = surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface);
+#endif
+    if (!ownPixels) {
         SDL_FillRect(surface, const_cast<SDL_Rect*>(rect), colour);
         return;
     }
