@@ -1,7 +1,6 @@
 #include "display/Display.h"
 
 #include "display/copyScaled.h"
-#include "display/fillRect.h"
 #include "display/loadImage.h"
 #include "platform/VideoDriver.h"
 #include "shared/Assets.h"

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 #ifndef __EMSCRIPTEN__
 #include <X11/Xlib.h>
@@ -19,6 +18,22 @@ bool x11Chosen() {
 
 #ifndef __EMSCRIPTEN__
 
+// A TrueColor visual of the depth on the screen, or 0.
+VisualID trueColourVisual(Display* x, int screen, int depth) {
+    XVisualInfo pattern{};
+    pattern.screen = screen;
+    pattern.depth = depth;
+    pattern.c_class = TrueColor;
+    int count = 0;
+    XVisualInfo* found =
+        XGetVisualInfo(x, VisualScreenMask | VisualDepthMask | VisualClassMask, &pattern, &count);
+    VisualID id = found != nullptr && count > 0 ? found[0].visualid : 0;
+    if (found != nullptr) {
+        XFree(found);
+    }
+    return id;
+}
+
 // SDL 1.2 draws nothing a screen of 30-bit colour shows (it knows only
 // visuals of 8-bit channels and fewer): on such a screen it is handed a
 // TrueColor visual of 24 or 32 bits, which the server shows as well.
@@ -31,28 +46,15 @@ void chooseAVisualSdlCanDrawOn() {
         return;  // SDL says why when it tries
     }
     const int screen = DefaultScreen(x);
-    const int depth = DefaultDepth(x, screen);
-    if (depth == 30) {
-        for (int wanted : {24, 32}) {
-            XVisualInfo pattern{};
-            pattern.screen = screen;
-            pattern.depth = wanted;
-            pattern.c_class = TrueColor;
-            int count = 0;
-            XVisualInfo* found = XGetVisualInfo(
-                x, VisualScreenMask | VisualDepthMask | VisualClassMask, &pattern, &count);
-            if (found != nullptr && count > 0) {
-                char id[32];
-                std::snprintf(id, sizeof id, "0x%lx", found[0].visualid);
-                setenv("SDL_VIDEO_X11_VISUALID", id, 1);
-            }
-            if (found != nullptr) {
-                XFree(found);
-            }
-            if (count > 0) {
-                break;
-            }
-        }
+    VisualID id = 0;
+    if (DefaultDepth(x, screen) == 30) {
+        id = trueColourVisual(x, screen, 24);
+        id = id != 0 ? id : trueColourVisual(x, screen, 32);
+    }
+    if (id != 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "0x%lx", id);
+        setenv("SDL_VIDEO_X11_VISUALID", text, 1);
     }
     XCloseDisplay(x);
 }

@@ -287,9 +287,7 @@ TEST_F(FrameTimeTest, TheFirstFrameAfterThePauseEditsThroughThePlayCamera) {
 // level finished again: it shows the end screen, not that level.
 TEST_F(FrameTimeTest, AReturnFromTheEndScreenShowsNoFrameOfTheFinishedLevel) {
     CapturedOutput quiet;
-    world.useLevel(23, 26);  // the last level, emptied
-    world.input->levelRows = 23;
-    world.input->levelCols = 26;
+    world.emptyTheLastLevel();
     frame();
     ASSERT_EQ(world.game.state, MenuExit);
     frame();

@@ -73,9 +73,7 @@ TEST_F(FrameSoundsTest, TheNextLevelAndTheEndScreenAreHeard) {
     EXPECT_EQ(asked(Effect::nextLevel), 1);
     EXPECT_EQ(asked(Effect::endScreen), 0);
 
-    world.useLevel(23, 26);  // the last level, emptied
-    world.input->levelRows = 23;
-    world.input->levelCols = 26;
+    world.emptyTheLastLevel();
     frame();
     EXPECT_EQ(world.game.state, MenuExit);
     EXPECT_EQ(asked(Effect::endScreen), 1);
@@ -146,9 +144,7 @@ TEST_F(FrameSoundsTest, ACoinTakenAsTheLevelTurnsIsBroughtOutOverIt) {
 // finds the last level finished again, unheard.
 TEST_F(FrameSoundsTest, TheEndJingleIsHeardOncePerArrival) {
     CapturedOutput quiet;
-    world.useLevel(23, 26);  // the last level, emptied
-    world.input->levelRows = 23;
-    world.input->levelCols = 26;
+    world.emptyTheLastLevel();
     frame();
     EXPECT_EQ(world.game.state, MenuExit);
     for (int i = 0; i < 3; ++i) {

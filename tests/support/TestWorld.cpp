@@ -172,6 +172,12 @@ Level& TestWorld::useLevel(int32_t rows, int32_t cols) {
     return *game.level;
 }
 
+void TestWorld::emptyTheLastLevel() {
+    useLevel(facts::lastRows, facts::lastCols);
+    input->levelRows = facts::lastRows;
+    input->levelCols = facts::lastCols;
+}
+
 namespace {
 
 Picture surfaceOf(int w, int h) {

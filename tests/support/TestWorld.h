@@ -118,6 +118,9 @@ struct TestWorld {
     Level& level() { return *game.level; }
     // Puts a fresh level of the given size in place, without coins.
     Level& useLevel(int32_t rows, int32_t cols);
+    // The last level, its coins all taken: the next step of play reaches
+    // the end screen.
+    void emptyTheLastLevel();
 
     // Play begins as it does after a menu frame: the first frame, run now by
     // the game's clock, is one step of play.

@@ -366,6 +366,16 @@ bool GameSession::waitForWholeScreen(const std::function<bool(const Canvas&)>& t
     return pollUntil([&] { return window_ != 0 && test(screenshotOfScreen()); }, seconds);
 }
 
+bool GameSession::startPlay() {
+    if (!waitForWindow() || !waitForScreen([](const Canvas& shot) {
+            return showsPicture(shot, assets::mainMenuPicture.name);
+        })) {
+        return false;
+    }
+    tap(XK_space);
+    return waitUntilStill();
+}
+
 bool GameSession::waitUntilStill(const std::function<bool(const Canvas&)>& also) {
     Canvas last(0, 0);
     return waitForScreen([&](const Canvas& shot) {

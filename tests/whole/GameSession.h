@@ -84,6 +84,9 @@ public:
     // Polls until the scene stays the same a moment later (the figure itself
     // keeps walking on the spot) and the shot passes the extra test, if any.
     bool waitUntilStill(const std::function<bool(const Canvas&)>& also = {});
+    // Waits for the window and the main menu, starts play with space and
+    // waits until the figure has come to rest on the floor.
+    bool startPlay();
     // The exit status, or nothing if the game was still running.
     std::optional<int> waitForExit(double seconds = deadline);
     bool running();

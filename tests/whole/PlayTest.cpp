@@ -73,10 +73,7 @@ protected:
 
     // Starts play and waits until the figure stands still on the floor.
     void SetUp() override {
-        ASSERT_TRUE(game.waitForWindow());
-        ASSERT_TRUE(game.waitForScreen(
-            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
-        game.tap(XK_space);
+        ASSERT_TRUE(game.startPlay());
         ASSERT_TRUE(settled());
     }
 
@@ -284,11 +281,7 @@ TEST(JumpTest, AHeldJumpRisesTheSameWithLongerFrames) {
         GameOptions options;
         options.environment = {{"LD_PRELOAD", SLOW_FRAMES_SHIM}, {"SLOW_FRAMES_MS", extra}};
         GameSession game(options);
-        ASSERT_TRUE(game.waitForWindow());
-        ASSERT_TRUE(game.waitForScreen(
-            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
-        game.tap(XK_space);
-        ASSERT_TRUE(game.waitUntilStill());
+        ASSERT_TRUE(game.startPlay());
         int standing = groundBelowFigure(game.screenshot());
         int lowest = standing;
         // The rise takes 350 ms; well before the fall ends, w is let go.

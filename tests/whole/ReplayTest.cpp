@@ -17,11 +17,7 @@ TEST(ReplayTest, AReplayEndsOnTheLastPictureOfThePlay) {
         GameOptions options;
         options.arguments = {"--record", recording};
         GameSession game(options);
-        ASSERT_TRUE(game.waitForWindow());
-        ASSERT_TRUE(game.waitForScreen(
-            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
-        game.tap(XK_space);
-        ASSERT_TRUE(game.waitUntilStill());
+        ASSERT_TRUE(game.startPlay());
         game.hold(XK_d, 400);
         game.tap(XK_w);
         game.click(1, 420, 250);

@@ -38,11 +38,7 @@ protected:
     // The game started, out of the main menu and at rest on the floor.
     void startPlaying(const GameOptions& options = {}) {
         game.emplace(options);
-        ASSERT_TRUE(game->waitForWindow());
-        ASSERT_TRUE(game->waitForScreen(
-            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
-        game->tap(XK_space);
-        ASSERT_TRUE(settled());
+        ASSERT_TRUE(game->startPlay());
     }
 
     // The figure has come to rest.

@@ -355,11 +355,7 @@ TEST(WindowModeTest, AWalkGoesOnThroughF11UntilTheKeyIsLetGo) {
     // switch is seen: that try tells nothing, and another is made.
     for (int attempt = 0; attempt < 3; ++attempt) {
         GameSession game(withArguments({}, "1920x1080x24"));
-        ASSERT_TRUE(game.waitForWindow());
-        ASSERT_TRUE(game.waitForScreen(
-            [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
-        game.tap(XK_space);
-        ASSERT_TRUE(game.waitUntilStill());
+        ASSERT_TRUE(game.startPlay());
         game.keyDown(XK_d);
         game.tap(XK_F11);
         ASSERT_TRUE(game.waitForWholeScreen(
