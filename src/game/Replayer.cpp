@@ -1,6 +1,7 @@
 #include "game/Replayer.h"
 
 #include "game/StateDigest.h"
+#include "game/printable.h"
 #include "level/Random.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
@@ -86,8 +87,8 @@ bool Replayer::load(const std::string& path, std::string& fault) {
         return false;
     }
     if (played.gameVersion != KORVN_VERSION) {
-        fault = "was recorded by version " + played.gameVersion + " of the game; this is " +
-                KORVN_VERSION;
+        fault = "was recorded by version " + printable(played.gameVersion) +
+                " of the game; this is " + KORVN_VERSION;
         return false;
     }
     return true;
