@@ -32,6 +32,7 @@ Display::Display(const WindowMode& windowMode) : mode(windowMode) {
         reportFailure("initialise SDL video", SDL_GetError(), videoFailureHint());
         return;
     }
+    surviveADestroyedWindow();
     // Read before any mode is set: full screen keeps the desktop's own size.
     const SDL_VideoInfo* video = SDL_GetVideoInfo();
     if (video != nullptr && video->current_w > 0 && video->current_h > 0) {

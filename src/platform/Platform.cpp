@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <initializer_list>
 
 #ifndef __EMSCRIPTEN__
@@ -25,10 +26,21 @@ void openClosedStandardStreams() {
     }
 }
 
+// A closed pipe on standard output (korvn --replay ... | head -1) and a
+// file size limit while recording are told by a failed write, which the
+// game handles, not by a signal that ends it before its verdict.
+void ignoreSignalsOfFailedWrites() {
+#ifndef __EMSCRIPTEN__
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 }  // namespace
 
 Platform::Platform() {
     openClosedStandardStreams();
+    ignoreSignalsOfFailedWrites();
     SDL_Init(SDL_INIT_NOPARACHUTE);
 }
 

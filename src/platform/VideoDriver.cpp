@@ -59,6 +59,18 @@ void chooseAVisualSdlCanDrawOn() {
     XCloseDisplay(x);
 }
 
+XErrorHandler sdlsErrorHandler = nullptr;
+
+// Drawing into a window that another program destroyed fails, and Xlib's
+// own handler would end the game for it; the game ends by the window's
+// destruction itself instead, once the news of it arrives.
+int passOverAGoneWindow(Display* x, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        return 0;
+    }
+    return sdlsErrorHandler != nullptr ? sdlsErrorHandler(x, error) : 0;
+}
+
 #endif
 
 }  // namespace
@@ -75,4 +87,12 @@ void chooseVideoDriver() {
 const char* videoFailureHint() {
     const char* display = std::getenv("DISPLAY");
     return x11Chosen() && (display == nullptr || *display == '\0') ? " (DISPLAY is not set)" : "";
+}
+
+void surviveADestroyedWindow() {
+#ifndef __EMSCRIPTEN__
+    if (x11Chosen()) {
+        sdlsErrorHandler = XSetErrorHandler(passOverAGoneWindow);
+    }
+#endif
 }

@@ -10,3 +10,7 @@ void chooseVideoDriver();
 
 // " (DISPLAY is not set)" when X11 had no display to open, else "".
 const char* videoFailureHint();
+
+// Once video has started: a window destroyed by another program is no
+// reason for Xlib to end the game (the game hears of it as a close request).
+void surviveADestroyedWindow();

@@ -464,6 +464,35 @@ class WebTest(unittest.TestCase):
     def test_a_click_builds_the_tile_under_the_pointer_at_scale_2(self):
         self.clicks_build_the_tile_under_the_pointer(1400, 1400, 2)
 
+    def test_a_held_key_turns_the_level_once_and_a_flood_leaves_no_backlog(self):
+        page = self.open()
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        page.key(" ")
+        self.assertTrue(poll(lambda: settled(page)))
+        # Space held down: the browser repeats its press; the level turns once.
+        space = {"key": " ", "code": "Space", "windowsVirtualKeyCode": 32, "text": " "}
+        page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(space, type="keyDown"))
+        for _ in range(5):
+            time.sleep(0.05)
+            page.driver.execute_cdp_cmd("Input.dispatchKeyEvent",
+                                        dict(space, type="keyDown", autoRepeat=True))
+        page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(space, type="keyUp"))
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
+        time.sleep(0.5)
+        self.assertTrue(shows_mark(page.canvas(), UPSIDE_DOWN_MARK), "turned again by a repeat")
+        # 6000 key events at once, of a key the game does not use: one a
+        # frame they would keep the game behind for a minute and a half.
+        turned = UPRIGHT_MARK if shows_mark(page.canvas(), UPSIDE_DOWN_MARK) else UPSIDE_DOWN_MARK
+        page.driver.execute_script("""
+            function send(type) {
+              const event = new KeyboardEvent(type, {key: "q", code: "KeyQ"});
+              Object.defineProperty(event, "keyCode", {get: () => 81});
+              document.dispatchEvent(event);
+            }
+            for (let i = 0; i < 3000; ++i) { send("keydown"); send("keyup"); }""")
+        page.key(" ")
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), turned)), "the space after the flood")
+
     def test_the_page_mutes_as_the_game_does(self):
         page = self.open(query="?mute")
         self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,11 +27,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
 bool pollUntil(const std::function<bool()>& done, double seconds) {
+    using Clock = std::chrono::steady_clock;
     auto end = Clock::now() + std::chrono::duration<double>(seconds);
     while (Clock::now() < end) {
         if (done()) {
@@ -40,6 +38,8 @@ bool pollUntil(const std::function<bool()>& done, double seconds) {
     }
     return done();
 }
+
+namespace {
 
 // The top-level window with the game's caption, once it can be seen.
 Window findWindow(_XDisplay* x, Window under) {
@@ -196,6 +196,20 @@ void GameSession::startGame(const GameOptions& options) {
     for (int stream : options.closedStreams) {
         ::close(stream);
     }
+    if (options.outputToAClosedPipe) {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            _exit(126);
+        }
+        dup2(ends[1], STDOUT_FILENO);
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+    if (options.fileSizeLimit > 0) {
+        rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
+                     static_cast<rlim_t>(options.fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     execv(options.program.c_str(), argv.data());
     _exit(127);
 }
@@ -229,6 +243,15 @@ void GameSession::moveWindow(int x, int y) {
             return rootX == x && rootY == y;
         },
         deadline);
+}
+
+void GameSession::destroyWindow() {
+    XDestroyWindow(x_, window_);
+    sync();
+}
+
+void GameSession::sendSignal(int number) {
+    kill(game_, number);
 }
 
 void GameSession::sync() {

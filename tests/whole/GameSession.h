@@ -37,6 +37,8 @@ struct GameOptions {
     std::vector<std::string> arguments;        // the game's command line
     std::string screen = "800x700x24";         // Xvfb's screen: width x height x depth
     std::set<int> closedStreams;               // standard streams closed when the game starts
+    long fileSizeLimit = 0;                    // bytes the game may write to a file; 0: no limit
+    bool outputToAClosedPipe = false;          // standard output a pipe that no one reads
 };
 
 class GameSession {
@@ -70,6 +72,9 @@ public:
     // Puts the window's top-left corner at the screen pixel, as a window
     // manager would.
     void moveWindow(int x, int y);
+    // Destroys the game's window from this, another X client.
+    void destroyWindow();
+    void sendSignal(int number);
 
     // The window's pixels, 600 x 600 unless it was made larger.
     Canvas screenshot();
@@ -110,6 +115,9 @@ private:
     _XDisplay* x_ = nullptr;
     XWindow window_ = 0;
 };
+
+// Asks done every 30 ms until it says yes or the seconds are out.
+bool pollUntil(const std::function<bool()>& done, double seconds);
 
 // The same scene in both shots, but for the figure in the window's middle.
 bool sameScene(const Canvas& a, const Canvas& b);

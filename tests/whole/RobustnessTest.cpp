@@ -198,3 +198,20 @@ TEST(RobustnessTest, ARandomPlayerForAMinute) {
         fs::remove(recording);
     }
 }
+
+// Another program destroys the window, in a menu or in play: the game ends
+// as when its window is closed, instead of playing on unseen for ever.
+TEST(RobustnessTest, AWindowDestroyedByAnotherProgramEndsTheGame) {
+    for (bool inPlay : {false, true}) {
+        GameSession game;
+        if (inPlay) {
+            ASSERT_TRUE(game.startPlay());
+            game.keyDown(XK_d);  // drawing every frame
+        } else {
+            ASSERT_TRUE(game.waitForWindow());
+        }
+        game.destroyWindow();
+        EXPECT_EQ(game.waitForExit(), 0) << (inPlay ? "in play" : "in the menu");
+        EXPECT_EQ(game.err(), "") << (inPlay ? "in play" : "in the menu");
+    }
+}
