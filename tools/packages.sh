@@ -94,6 +94,8 @@ GAME_PACKAGES=(cmake make g++ pkg-config libsdl1.2-dev libsdl-image1.2-dev libsd
 # which cpack finds the binaries to work out their libraries.
 PACKAGE_PACKAGES=(dpkg-dev file)
 BENCH_PACKAGES=(libbenchmark-dev)
+# The fuzzers: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The web page: Emscripten (whose emcc needs acorn), and Python to serve it.
 WEB_PACKAGES=(emscripten node-acorn python3)
 # The tests, the artwork tool they repaint data/ with, the checkers of the

@@ -1,5 +1,6 @@
 #include "game/Main.h"
 
+#include "display/Display.h"
 #include "game/GameObjects.h"
 #include "game/Options.h"
 #include "game/Recorder.h"
@@ -37,27 +38,52 @@ void holdTheLastPicture() {
     }
 }
 
+// A recording that can no longer be written stops with one line; the game
+// plays on.
+void sayWhyTheRecordingStopped(const Recorder& recorder, const Options& options) {
+    std::cerr << "korvn: the recording " << printable(options.recordPath) << " stops after "
+              << recorder.framesWritten() << " frames: " << recorder.whyStopped() << std::endl;
+}
+
+void record(Recorder* recorder, const Game& game, const Options& options) {
+    if (recorder != nullptr && !recorder->stopped() && !recorder->endFrame(game)) {
+        sayWhyTheRecordingStopped(*recorder, options);
+    }
+}
+
+// What may be why a replay did not end as its play: a window at another
+// scale than the recording's puts the pointer elsewhere.
+std::string whyItMayDiffer(const Game& game, const Replayer& replayer) {
+    const WindowMode& recorded = replayer.recording().windowMode;
+    const WindowMode& shown = game.display->mode;
+    if (recorded.fullscreen || shown.fullscreen || recorded.scale == shown.scale) {
+        return "";
+    }
+    return " (it was recorded in a window at scale " + std::to_string(recorded.scale) +
+           ", and is replayed in one at scale " + std::to_string(shown.scale) + ")";
+}
+
+std::string wentApart(const Game& game, const Replayer& replayer, const std::string& where) {
+    return "the game went apart from the recording " + where + whyItMayDiffer(game, replayer);
+}
+
 // Plays the frames of the state machine until Quit, or the recording's end.
 int play(Game* game, const Options& options, Recorder* recorder, Replayer* replayer) {
     auto frames = [&]() { return std::to_string(replayer->frameIndex()) + " frames"; };
-    if (recorder != nullptr) {
-        recorder->endFrame(*game);  // the start-up
-    }
+    record(recorder, *game, options);  // the start-up
     if (replayer != nullptr && !replayer->endFrame(*game)) {
-        say(options, "the game went apart from the recording at its start");
+        say(options, wentApart(*game, *replayer, "at its start"));
         return 1;
     }
     while (game->state != Quit && (replayer == nullptr || replayer->framesLeft())) {
         runFrame(game);
-        if (recorder != nullptr) {
-            recorder->endFrame(*game);
-        }
+        record(recorder, *game, options);
         if (replayer == nullptr) {
             continue;
         }
         if (!replayer->endFrame(*game)) {
-            say(options, "the game went apart from the recording at frame " +
-                             std::to_string(replayer->frameIndex() - 1));
+            say(options, wentApart(*game, *replayer,
+                                   "at frame " + std::to_string(replayer->frameIndex() - 1)));
             return 1;
         }
         if (replayer->stopped()) {
@@ -77,7 +103,8 @@ int play(Game* game, const Options& options, Recorder* recorder, Replayer* repla
     } else if (replayer->agreesAtTheEnd(*game)) {
         say(options, frames() + "; the game ends as it did when recorded");
     } else {
-        say(options, frames() + "; the game ends otherwise than it did when recorded");
+        say(options, frames() + "; the game ends otherwise than it did when recorded" +
+                         whyItMayDiffer(*game, *replayer));
         status = 1;
     }
     if (!options.fast) {
@@ -103,7 +130,7 @@ int korvn::main(int argc, char* argv[]) {
             break;
     }
     // A recording is read and checked whole, and a new one opened, before
-    // any window opens.
+    // any window opens; the new one's header says the window that opened.
     std::unique_ptr<Replayer> replayer;
     std::unique_ptr<Recorder> recorder;
     WindowMode windowMode = options.windowMode;
@@ -118,7 +145,7 @@ int korvn::main(int argc, char* argv[]) {
     }
     if (!options.recordPath.empty()) {
         recorder = std::make_unique<Recorder>();
-        if (!recorder->open(options.recordPath, windowMode, fault)) {
+        if (!recorder->open(options.recordPath, fault)) {
             return refuse("korvn: cannot write the recording " + printable(options.recordPath) +
                           ": " + fault);
         }
@@ -129,6 +156,9 @@ int korvn::main(int argc, char* argv[]) {
     GameObjects objects(windowMode, options.mute);
     if (!objects.built()) {
         return 1;
+    }
+    if (recorder != nullptr && !recorder->begin(objects.display->mode)) {
+        sayWhyTheRecordingStopped(*recorder, options);
     }
     return play(&objects.game, options, recorder.get(), replayer.get());
 }

@@ -5,6 +5,10 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -53,24 +57,33 @@ Recorder::~Recorder() {
         useRandom(seedsFrom, drawsFrom);
         heard = nullptr;
     }
-    if (file != nullptr) {
-        std::fclose(file);
+    if (file >= 0) {
+        close(file);
     }
 }
 
-bool Recorder::open(const std::string& path, const WindowMode& windowMode, std::string& fault) {
-    file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
+bool Recorder::open(const std::string& path, std::string& fault) {
+    // Without blocking, so that a named pipe with no reader cannot hold the
+    // game before its window; then only a regular file is written.
+    file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (file < 0) {
         fault = std::strerror(errno);
         return false;
     }
-    std::string header = Recording::header(KORVN_VERSION, windowMode);
-    if (std::fwrite(header.data(), 1, header.size(), file) != header.size() ||
-        std::fflush(file) != 0) {
+    struct stat status;
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        fault = "it is not a regular file";
+        return false;
+    }
+    if (ftruncate(file, 0) != 0) {
         fault = std::strerror(errno);
         return false;
     }
     return true;
+}
+
+bool Recorder::begin(const WindowMode& windowMode) {
+    return append(Recording::header(KORVN_VERSION, windowMode));
 }
 
 void Recorder::listen() {
@@ -86,18 +99,42 @@ void Recorder::listen() {
     listening = true;
 }
 
-void Recorder::endFrame(const Game& game) {
+bool Recorder::endFrame(const Game& game) {
     frame.hasDigest = frames % Recording::digestEvery == 0;
     frame.digest = frame.hasDigest ? stateDigest(game) : 0;
-    std::string record = Recording::frame(frame);
-    std::fwrite(record.data(), 1, record.size(), file);
-    std::fflush(file);
+    bool written = append(Recording::frame(frame));
     frame = {};
-    ++frames;
+    frames += written ? 1 : 0;
+    return written;
 }
 
 void Recorder::finish(const Game& game) {
-    std::string record = Recording::end(frames, stateDigest(game));
-    std::fwrite(record.data(), 1, record.size(), file);
-    std::fflush(file);
+    append(Recording::end(frames, stateDigest(game)));
+}
+
+// A record is written whole or not at all: a write the disk or a size
+// limit cuts short is taken back, so that the file ends after its last
+// whole frame, and nothing more is written.
+bool Recorder::append(const std::string& record) {
+    if (failed) {
+        return false;
+    }
+    size_t done = 0;
+    while (done < record.size()) {
+        ssize_t wrote = write(file, record.data() + done, record.size() - done);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            failure = std::strerror(wrote < 0 ? errno : ENOSPC);
+            failed = true;
+            if (ftruncate(file, static_cast<off_t>(whole)) != 0) {
+                failure += " (and the frame cut short could not be taken back)";
+            }
+            return false;
+        }
+        done += static_cast<size_t>(wrote);
+    }
+    whole += record.size();
+    return true;
 }

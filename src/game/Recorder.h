@@ -7,8 +7,8 @@
 #include "display/WindowMode.h"
 #include "game/Recording.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 struct Game;
@@ -20,19 +20,33 @@ struct Recorder {
     // Gives the seams back, and closes the file.
     ~Recorder();
 
-    // Opens the file and writes its header; false, with the reason, when
-    // it cannot.
-    bool open(const std::string& path, const WindowMode& windowMode, std::string& fault);
+    // Opens the file, which must be a regular one or none yet, and empties
+    // it; false, with the reason, when it cannot.
+    bool open(const std::string& path, std::string& fault);
     // From now on listens at the seams, passing on what they answer.
     void listen();
+    // Writes the header, with the window the game opened (which may be
+    // smaller than the one asked for); false as endFrame.
+    bool begin(const WindowMode& windowMode);
     // A frame has ended (the first, the start-up): writes what it was given.
-    void endFrame(const Game& game);
+    // False when the write fails: the recording ends at its last whole
+    // frame, stopped, and the game plays on unrecorded.
+    bool endFrame(const Game& game);
     // The play has ended: writes the end record.
     void finish(const Game& game);
+    bool stopped() const { return failed; }
+    // Why the recording stopped, and after how many frames.
+    const std::string& whyStopped() const { return failure; }
+    uint32_t framesWritten() const { return frames; }
 
 private:
-    FILE* file = nullptr;
+    int file = -1;
     RecordedFrame frame;
     uint32_t frames = 0;
+    size_t whole = 0;  // bytes of the header and the whole frames written
+    bool failed = false;
+    std::string failure;
     bool listening = false;
+
+    bool append(const std::string& record);
 };

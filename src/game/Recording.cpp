@@ -1,9 +1,9 @@
 #include "game/Recording.h"
 
-#include <sys/stat.h>
-#include <cstdio>
+#include "platform/Files.h"
+
 #include <cstring>
-#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -42,10 +42,9 @@ struct Reader {
     size_t end;
     bool past = false;
 
+    // count is at most 8.
     uint64_t take(int count) {
-        if (at + static_cast<size_t>(count) > end) {
-            past = true;
-            at = end;
+        if (!holds(static_cast<size_t>(count), 1)) {
             return 0;
         }
         uint64_t value = 0;
@@ -55,10 +54,32 @@ struct Reader {
         return value;
     }
     int32_t number() { return static_cast<int32_t>(static_cast<uint32_t>(take(4))); }
+    std::string text(size_t size) {
+        if (!holds(size, 1)) {
+            return "";
+        }
+        at += size;
+        return bytes.substr(at - size, size);
+    }
+    // A count read from the file is believed only as far as the bytes left
+    // can hold that many values of the size.
+    size_t count(int countBytes, size_t each) {
+        size_t counted = static_cast<size_t>(take(countBytes));
+        return holds(counted, each) ? counted : 0;
+    }
+
+    bool holds(size_t values, size_t each) {
+        if (past || values > (end - at) / each) {
+            past = true;
+            at = end;
+            return false;
+        }
+        return true;
+    }
 };
 
 bool readBody(Reader& in, RecordedFrame& frame) {
-    frame.ticks.resize(in.take(2));
+    frame.ticks.resize(in.count(2, 4));
     for (int32_t& tick : frame.ticks) {
         tick = in.number();
     }
@@ -70,12 +91,12 @@ bool readBody(Reader& in, RecordedFrame& frame) {
     } else if (frame.eventKind > buttonUp) {
         return false;
     }
-    frame.pointer.resize(in.take(2));
+    frame.pointer.resize(in.count(2, 4));
     for (auto& [x, y] : frame.pointer) {
         x = static_cast<int16_t>(in.take(2));
         y = static_cast<int16_t>(in.take(2));
     }
-    frame.draws.resize(in.take(2));
+    frame.draws.resize(in.count(2, 4));
     for (int32_t& draw : frame.draws) {
         draw = in.number();
     }
@@ -94,6 +115,24 @@ bool fail(std::string& fault, const std::string& what) {
 
 std::string frameName(size_t index) {
     return "frame " + std::to_string(index);
+}
+
+// The end record, which must come last and after a frame at least.
+bool readEnd(Reader& body, bool last, Recording& recording, std::string& fault) {
+    uint32_t frameCount = static_cast<uint32_t>(body.take(4));
+    recording.endDigest = body.take(8);
+    if (body.past || body.at != body.end || !last) {
+        return fail(fault, "is damaged after its last frame");
+    }
+    if (recording.frames.empty()) {
+        return fail(fault, "holds no frame");
+    }
+    if (frameCount != recording.frames.size()) {
+        return fail(fault, "says it holds " + std::to_string(frameCount) + " frames, but holds " +
+                               std::to_string(recording.frames.size()));
+    }
+    recording.ended = true;
+    return true;
 }
 
 }  // namespace
@@ -193,19 +232,20 @@ std::string Recording::end(uint32_t frameCount, uint64_t digest) {
 }
 
 bool Recording::read(const std::string& path, Recording& recording, std::string& fault) {
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return fail(fault, "cannot be read");
+    std::vector<unsigned char> file;
+    switch (readRegularFile(path, largestFile, file)) {
+        case FileRead::unreadable:
+            return fail(fault, "cannot be read");
+        case FileRead::tooLarge:
+            return fail(fault, "is larger than a recording can be (" +
+                                   std::to_string(largestFile / 1024 / 1024) + " MiB)");
+        case FileRead::read:
+            break;
     }
-    if (status.st_size > largestFile) {
-        return fail(fault, "is larger than a recording can be (" +
-                               std::to_string(largestFile / 1024 / 1024) + " MiB)");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) {
-        return fail(fault, "cannot be read");
-    }
+    return parse(std::string(file.begin(), file.end()), recording, fault);
+}
+
+bool Recording::parse(const std::string& bytes, Recording& recording, std::string& fault) {
     if (bytes.compare(0, magicSize, magic) != 0) {
         return fail(fault, "is not a recording of k o r v ' n");
     }
@@ -215,10 +255,7 @@ bool Recording::read(const std::string& path, Recording& recording, std::string&
         return fail(fault, "is a recording of format version " + std::to_string(version) +
                                "; this game reads version " + std::to_string(formatVersion));
     }
-    size_t textSize = in.take(1);
-    size_t textAt = in.at;
-    in.take(static_cast<int>(textSize));
-    recording.gameVersion = in.past ? "" : bytes.substr(textAt, textSize);
+    recording.gameVersion = in.text(static_cast<size_t>(in.take(1)));
     recording.windowMode.scale = static_cast<int32_t>(in.take(1));
     recording.windowMode.fullscreen = in.take(1) != 0;
     size_t headerEnd = in.at;
@@ -231,7 +268,7 @@ bool Recording::read(const std::string& path, Recording& recording, std::string&
         size_t start = in.at;
         size_t index = recording.frames.size();
         char tag = bytes[in.at++];
-        size_t length = in.take(2);
+        size_t length = static_cast<size_t>(in.take(2));
         if (in.past || start + 3 + length + 4 > bytes.size()) {
             return fail(fault, "is cut inside " + frameName(index));
         }
@@ -242,18 +279,7 @@ bool Recording::read(const std::string& path, Recording& recording, std::string&
             return fail(fault, "is damaged in " + frameName(index));
         }
         if (tag == 'E') {
-            uint32_t frameCount = static_cast<uint32_t>(body.take(4));
-            recording.endDigest = body.take(8);
-            if (body.past || body.at != body.end || in.at != bytes.size()) {
-                return fail(fault, "is damaged after its last frame");
-            }
-            if (frameCount != recording.frames.size()) {
-                return fail(fault, "says it holds " + std::to_string(frameCount) +
-                                       " frames, but holds " +
-                                       std::to_string(recording.frames.size()));
-            }
-            recording.ended = true;
-            return true;
+            return readEnd(body, in.at == bytes.size(), recording, fault);
         }
         RecordedFrame frame;
         if (tag != 'F' || !readBody(body, frame)) {

@@ -21,6 +21,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ struct Recording {
     // a replay that goes its own way says where.
     static constexpr uint32_t digestEvery = 60;
     // More than an hour of play.
-    static constexpr long largestFile = 32L * 1024 * 1024;
+    static constexpr size_t largestFile = size_t{32} << 20;
 
     std::string gameVersion;
     WindowMode windowMode;
@@ -59,6 +60,8 @@ struct Recording {
     // Reads and checks a whole recording; on a fault, says what it is in
     // fault ("is not a recording of k o r v ' n", ...) and reads nothing on.
     static bool read(const std::string& path, Recording& recording, std::string& fault);
+    // The same for a recording's bytes.
+    static bool parse(const std::string& bytes, Recording& recording, std::string& fault);
 
     static std::string header(const std::string& gameVersion, const WindowMode& windowMode);
     static std::string frame(const RecordedFrame& frame);

@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int32_t frameMilliseconds = 16;
@@ -13,19 +15,23 @@ void Timer::startFrame() {
 }
 
 int32_t Timer::stepsUntil(int32_t now) {
-    int32_t time = owed + tickDifference(now, lastTicks);
+    // Wide enough for what is owed on top of any tick difference.
+    const int64_t time = int64_t{owed} + tickDifference(now, lastTicks);
     lastTicks = now;
-    int32_t steps = time > 0 ? time / stepMilliseconds : 0;
-    owed = time > 0 ? time % stepMilliseconds : 0;
-    if (steps > mostSteps) {
-        steps = mostSteps;
+    if (time <= 0) {
         owed = 0;
+        return 0;
     }
-    return steps;
+    if (time / stepMilliseconds > mostSteps) {
+        owed = 0;
+        return mostSteps;
+    }
+    owed = static_cast<int32_t>(time % stepMilliseconds);
+    return static_cast<int32_t>(time / stepMilliseconds);
 }
 
 int32_t Timer::stepTicks(int32_t now, int32_t step, int32_t steps) const {
-    return now - owed - (steps - 1 - step) * stepMilliseconds;
+    return tickDifference(now, owed + (steps - 1 - step) * stepMilliseconds);
 }
 
 void Timer::pace() const {
@@ -33,7 +39,8 @@ void Timer::pace() const {
         yieldToSystem();
         return;
     }
-    // The clock may have moved on since the first reading.
-    int32_t left = frameMilliseconds - tickDifference(currentTicks(), frameStart);
-    sleepFor(left > 0 ? left : 0);
+    // The clock may have moved on since the first reading, or (a damaged
+    // recording's) gone back: the frame never sleeps longer than a frame.
+    const int32_t spent = tickDifference(currentTicks(), frameStart);
+    sleepFor(std::clamp(frameMilliseconds - std::max(spent, 0), 0, frameMilliseconds));
 }

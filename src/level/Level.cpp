@@ -135,7 +135,12 @@ void Level::scatterCoins() {
     coinsBackup.clear();
     int32_t row = 2;
     // Ten placements are counted, so a cell drawn twice leaves fewer coins.
-    for (int32_t placed = 0; placed < facts::coinPlacements;) {
+    // A source whose draws never fall on an odd column (a damaged
+    // recording's) must not hold the game for ever: past mostDraws the
+    // placements left are let go. The C library's source never comes near.
+    constexpr int32_t mostDraws = 64 * facts::coinPlacements;
+    for (int32_t placed = 0, draws = 0; placed < facts::coinPlacements && draws < mostDraws;
+         ++draws) {
         int32_t col = drawRandom() % (cols - 2) + 1;
         if (col % 2 == 1) {
             coins[row][col] = 1;

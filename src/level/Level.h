@@ -61,7 +61,8 @@ struct Level {
     void invertCoins();
     // Seeds the random source with the time, clears both coin layers and
     // makes ten placements, one a row from row 2 on, in odd columns only;
-    // a cell drawn twice counts twice, so 1 to 10 coins result.
+    // a cell drawn twice counts twice, so 1 to 10 coins result. A source
+    // that will not fall on an odd column is given up on after a while.
     void scatterCoins();
     // Gives back every coin taken since the scattering.
     void restoreCoins();

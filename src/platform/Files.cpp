@@ -31,29 +31,33 @@ int openRegular(const std::string& path) {
     return descriptor;
 }
 
-// The whole of a regular file no larger than most bytes.
-bool readWhole(const std::string& path, size_t most, std::vector<unsigned char>& bytes) {
+}  // namespace
+
+// The size is asked of the open file, and no more than that is read: a
+// file that grows meanwhile cannot make the read any longer.
+FileRead readRegularFile(const std::string& path, size_t most, std::vector<unsigned char>& bytes) {
     int descriptor = openRegular(path);
     if (descriptor < 0) {
-        return false;
+        return FileRead::unreadable;
     }
     struct stat status;
-    bool small = fstat(descriptor, &status) == 0 && status.st_size >= 0 &&
-                 static_cast<size_t>(status.st_size) <= most;
-    if (small) {
+    FileRead result = FileRead::unreadable;
+    if (fstat(descriptor, &status) == 0 && status.st_size >= 0) {
+        result = static_cast<uint64_t>(status.st_size) > most ? FileRead::tooLarge : FileRead::read;
+    }
+    if (result == FileRead::read) {
         bytes.resize(static_cast<size_t>(status.st_size));
-        small = read(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        size_t done = 0;
+        ssize_t got = 1;
+        while (done < bytes.size() && got > 0) {
+            got = read(descriptor, bytes.data() + done, bytes.size() - done);
+            done += got > 0 ? static_cast<size_t>(got) : 0;
+        }
+        result = done == bytes.size() ? FileRead::read : FileRead::unreadable;
     }
     close(descriptor);
-    return small;
+    return result;
 }
-
-// The whole of a sound file, when it holds a sound SDL's loader can take.
-bool readPlayableWav(const std::string& path, std::vector<unsigned char>& bytes) {
-    return readWhole(path, largestSoundFile, bytes) && playableWav(bytes.data(), bytes.size());
-}
-
-}  // namespace
 
 #ifdef __EMSCRIPTEN__
 
@@ -98,9 +102,14 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest) {
     return readable ? IMG_Load(path.c_str()) : nullptr;
 }
 
+// The browser's loader reads the file itself, once it is known to hold a
+// sound SDL can play.
 Mix_Chunk* readWav(const std::string& path) {
     std::vector<unsigned char> bytes;
-    return readPlayableWav(path, bytes) ? Mix_LoadWAV(path.c_str()) : nullptr;
+    std::vector<unsigned char> clean;
+    bool playable = readRegularFile(path, largestSoundFile, bytes) == FileRead::read &&
+                    playableWav(bytes.data(), bytes.size(), clean);
+    return playable ? Mix_LoadWAV(path.c_str()) : nullptr;
 }
 
 #else
@@ -108,13 +117,11 @@ Mix_Chunk* readWav(const std::string& path) {
 // The decoders are handed the whole file from memory, once it is known to
 // hold what they can take.
 
-SDL_Surface* readPng(const std::string& path, uint32_t largest) {
-    std::vector<unsigned char> bytes;
-    if (!readWhole(path, largestPictureFile, bytes) ||
-        !decodablePng(bytes.data(), bytes.size(), largest)) {
+SDL_Surface* decodePng(const unsigned char* bytes, size_t size, uint32_t largest) {
+    if (!decodablePng(bytes, size, largest)) {
         return nullptr;
     }
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     if (memory == nullptr) {
         return nullptr;
     }
@@ -123,13 +130,29 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest) {
     return decoded;
 }
 
-Mix_Chunk* readWav(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    if (!readPlayableWav(path, bytes)) {
+Mix_Chunk* decodeWav(const unsigned char* bytes, size_t size) {
+    std::vector<unsigned char> clean;
+    if (!playableWav(bytes, size, clean)) {
         return nullptr;
     }
-    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* memory = SDL_RWFromConstMem(clean.data(), static_cast<int>(clean.size()));
     return memory != nullptr ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+}
+
+SDL_Surface* readPng(const std::string& path, uint32_t largest) {
+    std::vector<unsigned char> bytes;
+    if (readRegularFile(path, largestPictureFile, bytes) != FileRead::read) {
+        return nullptr;
+    }
+    return decodePng(bytes.data(), bytes.size(), largest);
+}
+
+Mix_Chunk* readWav(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    if (readRegularFile(path, largestSoundFile, bytes) != FileRead::read) {
+        return nullptr;
+    }
+    return decodeWav(bytes.data(), bytes.size());
 }
 
 #endif

@@ -1,12 +1,21 @@
-// Reading the game's pictures and sounds from regular files only: a named
-// pipe or a device in their place would block the game, or never end.
+// Reading the game's files from regular files only: a named pipe or a
+// device in their place would block the game, or never end.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+enum class FileRead { read, unreadable, tooLarge };
+
+// The whole of a regular file of at most most bytes, read at the size it
+// had when it was opened; unreadable for anything else (missing, a folder,
+// a pipe, cut while it was read).
+FileRead readRegularFile(const std::string& path, size_t most, std::vector<unsigned char>& bytes);
 
 // A PNG picture, decoded only when its header says it is at most largest
 // pixels each way and (on the desktop) its data inflates to what that size
@@ -18,3 +27,9 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest);
 // is not a regular one, holds no sound SDL can safely play, or cannot be
 // read.
 Mix_Chunk* readWav(const std::string& path);
+
+#ifndef __EMSCRIPTEN__
+// The same for a file's bytes already in memory.
+SDL_Surface* decodePng(const unsigned char* bytes, size_t size, uint32_t largest);
+Mix_Chunk* decodeWav(const unsigned char* bytes, size_t size);
+#endif

@@ -115,8 +115,10 @@ const unsigned char* compressedPart(const unsigned char* type, const unsigned ch
     }
     ++at;
     if (std::memcmp(type, "iTXt", 4) == 0) {
-        if (at[0] == 0) {
-            return nullptr;  // the text is not compressed
+        // The compression flag, then the method: a chunk that ends between
+        // them holds no compressed text.
+        if (at[0] == 0 || end - at < 2) {
+            return nullptr;
         }
         at += 2;
         for (int strings = 0; strings < 2 && at != nullptr; ++strings) {

@@ -1,6 +1,7 @@
 #include "platform/WavCheck.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -86,13 +87,35 @@ bool shortEnough(const Format& format, uint32_t dataSize) {
     return samples <= uint64_t{format.rate} * longestSoundSeconds;
 }
 
+// The RIFF header, then the format chunk and the data chunk as they were
+// checked, nothing between or after them. SDL's loader reads a chunk's body
+// without the pad byte RIFF puts after an odd one, so no chunk is padded:
+// the loader reads exactly these chunks, in this order.
+void copyClean(const unsigned char* formatChunk, const unsigned char* dataChunk,
+               std::vector<unsigned char>& clean) {
+    const auto wholeChunk = [](const unsigned char* chunk) {
+        return 8 + size_t{little32(chunk + 4)};
+    };
+    const size_t riffSize = 4 + wholeChunk(formatChunk) + wholeChunk(dataChunk);
+    clean.assign({'R', 'I', 'F', 'F'});
+    for (int shift = 0; shift < 32; shift += 8) {
+        clean.push_back(static_cast<unsigned char>(riffSize >> shift));
+    }
+    clean.insert(clean.end(), {'W', 'A', 'V', 'E'});
+    clean.insert(clean.end(), formatChunk, formatChunk + wholeChunk(formatChunk));
+    clean.insert(clean.end(), dataChunk, dataChunk + wholeChunk(dataChunk));
+}
+
 }  // namespace
 
-bool playableWav(const unsigned char* bytes, size_t size) {
-    if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0) {
+bool playableWav(const unsigned char* bytes, size_t size, std::vector<unsigned char>& clean) {
+    // SDL takes a size that reads "WAVE" for a file without its RIFF name,
+    // and then reads every chunk 8 bytes early.
+    if (size < 12 || std::memcmp(bytes, "RIFF", 4) != 0 || std::memcmp(bytes + 8, "WAVE", 4) != 0 ||
+        std::memcmp(bytes + 4, "WAVE", 4) == 0) {
         return false;
     }
-    bool formatSeen = false;
+    const unsigned char* formatChunk = nullptr;
     Format format;
     size_t at = 12;
     // Each chunk: a 4-byte name, a 4-byte size, the body, padded to even.
@@ -108,12 +131,17 @@ bool playableWav(const unsigned char* bytes, size_t size) {
                 return false;
             }
             format = formatOf(chunk + 8, chunkSize);
-            formatSeen = playableFormat(format, chunkSize);
-            if (!formatSeen) {
+            if (!playableFormat(format, chunkSize)) {
                 return false;
             }
+            formatChunk = chunk;
         } else if (std::memcmp(chunk, "data", 4) == 0) {
-            return formatSeen && chunkSize >= format.blockSize && shortEnough(format, chunkSize);
+            if (formatChunk == nullptr || chunkSize < format.blockSize ||
+                !shortEnough(format, chunkSize)) {
+                return false;
+            }
+            copyClean(formatChunk, chunk, clean);
+            return true;
         }
         at += 8 + size_t{chunkSize} + (chunkSize & 1u);
         if (at > size) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // The longest sound the game plays is under two seconds.
 constexpr uint32_t longestSoundSeconds = 10;
@@ -15,5 +16,7 @@ constexpr size_t largestSoundFile = size_t{longestSoundSeconds} * 192000 * 2 * 2
 // The bytes of a whole WAV file hold a RIFF WAVE with a format chunk SDL
 // plays (PCM of 8 or 16 bits, or MS or IMA ADPCM; 1 or 2 channels; 8000 to
 // 192000 samples a second; a block size that fits) before a data chunk
-// that lies within the file and lasts at most longestSoundSeconds.
-bool playableWav(const unsigned char* bytes, size_t size);
+// that lies within the file and lasts at most longestSoundSeconds. Then
+// clean holds what SDL's loader is to be handed: those two chunks alone,
+// laid out so that the loader reads exactly what was checked.
+bool playableWav(const unsigned char* bytes, size_t size, std::vector<unsigned char>& clean);

@@ -6,6 +6,7 @@
 #include "game/Recording.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,20 @@ std::string encoded(const Recording& recording) {
             Recording::end(static_cast<uint32_t>(recording.frames.size()), recording.endDigest);
     }
     return bytes;
+}
+
+// A record of the tag and body, sealed with its CRC-32 (zlib's is the same).
+std::string sealed(char tag, const std::string& body) {
+    std::string record(1, tag);
+    record += static_cast<char>(body.size() & 0xff);
+    record += static_cast<char>(body.size() >> 8);
+    record += body;
+    uLong crc =
+        crc32(0, reinterpret_cast<const Bytef*>(record.data()), static_cast<uInt>(record.size()));
+    for (int i = 0; i < 4; ++i) {
+        record += static_cast<char>(crc >> (8 * i) & 0xff);
+    }
+    return record;
 }
 
 void write(const std::string& path, const std::string& bytes) {
@@ -93,6 +108,13 @@ TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
 
     std::string otherVersion = good;
     otherVersion[8] = 2;
+    const std::string header = good.substr(0, headerSize);
+    // A frame that says it read the clock 65535 times, in 6 bytes.
+    const std::string countBeyond = sealed('F', std::string("\xff\xff\0\0\0\0", 6));
+    Recording terminal = recording;
+    terminal.gameVersion = "\x1b]0;owned\x07";
+    Recording releaseCandidate = recording;
+    releaseCandidate.gameVersion = "1.0.0-rc1";
     std::string flipped = good;
     flipped[headerSize + 20] = static_cast<char>(flipped[headerSize + 20] ^ 0x10);
     struct Case {
@@ -106,6 +128,12 @@ TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
         {"other version", otherVersion, "is a recording of format version 2"},
         {"cut inside a frame", good.substr(0, headerSize + 9), "is cut inside frame 0"},
         {"a flipped byte", flipped, "is damaged in frame 0"},
+        {"an end and no frame", header + Recording::end(0, 0), "holds no frame"},
+        {"a count of ticks beyond its frame", header + countBeyond, "is damaged in frame 0"},
+        {"a version that sets the terminal's title", encoded(terminal),
+         "was recorded by version \\x1b]0;owned\\x07 of the game"},
+        {"a version of nine letters", encoded(releaseCandidate),
+         "was recorded by version 1.0.0-rc1 of the game"},
         {"a frame count that lies",
          withoutEnd + Recording::end(static_cast<uint32_t>(recording.frames.size() + 5),
                                      recording.endDigest),
@@ -120,6 +148,7 @@ TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
         EXPECT_EQ(std::count(replayed.err.begin(), replayed.err.end(), '\n'), 1) << c.name;
         EXPECT_NE(replayed.err.find("damaged \\n"), std::string::npos) << c.name << replayed.err;
         EXPECT_NE(replayed.err.find(c.fault), std::string::npos) << c.name << ": " << replayed.err;
+        EXPECT_EQ(replayed.err.find('\x1b'), std::string::npos) << c.name;
     }
 
     const std::string huge = dir.path() + "/huge.korvnrec";
@@ -191,4 +220,41 @@ TEST_F(RecordingTest, TheKeptRecordingsReplayToTheirRecordedState) {
         EXPECT_GE(countOf(result.out, "New Level created.\n"), 3u) << entry.path();
     }
     EXPECT_GE(replayed, 2);
+}
+
+// Answers the game cannot use (draws that never fall on an odd column, a
+// clock that jumps by most of its range between frames): the replay ends
+// where it went apart, with nothing undefined on the way there.
+TEST_F(RecordingTest, AReplayOfAnswersTheGameCannotUseEndsWhereItWentApart) {
+    ASSERT_TRUE(recordAPlay());
+    Recording recording;
+    std::string fault;
+    ASSERT_TRUE(Recording::read(path, recording, fault)) << fault;
+    Recording evenColumns = recording;
+    ASSERT_FALSE(evenColumns.frames[0].draws.empty());
+    for (int32_t& draw : evenColumns.frames[0].draws) {
+        draw = 1;  // column 2 of the first level's 15
+    }
+    Recording farApart = recording;
+    for (size_t i = 0; i < farApart.frames.size(); ++i) {
+        for (int32_t& tick : farApart.frames[i].ticks) {
+            tick = static_cast<int32_t>(static_cast<uint32_t>(tick) +
+                                        static_cast<uint32_t>(i) * 0x7ffffff0u);
+        }
+    }
+    struct Case {
+        const char* what;
+        const Recording& recording;
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {"no coin ever placed", evenColumns, "went apart from the recording at its start"},
+        {"ticks far apart", farApart, "went apart from the recording at frame "},
+    };
+    for (const Case& c : cases) {
+        write(path, encoded(c.recording));
+        Replayed replayed = replay(path);
+        EXPECT_EQ(replayed.status, 1) << c.what;
+        EXPECT_NE(replayed.out.find(c.verdict), std::string::npos) << c.what << replayed.out;
+    }
 }

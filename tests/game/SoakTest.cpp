@@ -56,11 +56,12 @@ TEST(SoakTest, ThePlayersInputKeepsTheGameWhole) {
     ScriptedRandom coins({0, 3, 6, 9, 12, 4, 7, 10, 1, 5, 8, 11, 2});
     Recorder recorder;
     std::string fault;
-    ASSERT_TRUE(recorder.open(recording, {}, fault)) << fault;
+    ASSERT_TRUE(recorder.open(recording, fault)) << fault;
     recorder.listen();
     // Built as the game's main builds it, so that the recording replays.
     GameObjects objects({}, true);
     Game& game = objects.game;
+    ASSERT_TRUE(recorder.begin(objects.display->mode));
     recorder.endFrame(game);
 
     RandomPlayer player(20261215);

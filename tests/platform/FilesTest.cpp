@@ -18,7 +18,8 @@
 namespace {
 
 bool playable(const std::string& bytes) {
-    return playableWav(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    std::vector<unsigned char> clean;
+    return playableWav(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), clean);
 }
 
 bool decodable(const std::string& bytes, uint32_t largest = 2000) {
@@ -135,10 +136,36 @@ TEST(FilesTest, SoundsSdlCannotPlaySafelyAreRefused) {
         {"cut inside the header", wavFile({}).substr(0, 30), false},
         {"empty", "", false},
         {"an AIFF file", "FORM" + std::string(4, '\0') + "AIFFCOMM" + std::string(40, '\0'), false},
+        {"a RIFF size that reads WAVE", "RIFFWAVE" + wavFile({}).substr(8), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(playable(c.bytes), c.playable) << c.what;
     }
+}
+
+// SDL's loader walks a file's chunks without the pad byte after an odd one,
+// so a file can hold a format or a data chunk that only the loader finds:
+// it is handed what the check passed, and nothing else.
+TEST(FilesTest, TheLoaderIsHandedExactlyWhatTheCheckPassed) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(assets::sampleRate, AUDIO_S16SYS, 1, 512), 0) << Mix_GetError();
+    // Each holds, where the check looks, 2000 bytes of the mixer's own format.
+    const char* files[] = {
+        "odd-chunk-before-format.wav",       // the loader alone would refuse it
+        "hidden-format-of-no-channels.wav",  // the loader alone would crash on it
+        "hidden-long-data.wav",              // the loader alone would take 131 kB
+    };
+    for (const char* name : files) {
+        const std::string bytes = fileBytes(std::string(KORVN_FUZZ_CORPUS) + "/sound/" + name);
+        Mix_Chunk* chunk =
+            decodeWav(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        ASSERT_NE(chunk, nullptr) << name;
+        EXPECT_EQ(chunk->alen, 2000u) << name;
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // A sound of hundreds of megabytes is refused by its size alone, never read.
@@ -197,6 +224,9 @@ TEST(FilesTest, PicturesWhoseDataIsNotWhatTheirSizeNeedsAreRefused) {
          pngStart(3, 2, 8, 0) +
              pngChunk("zTXt", textStart + zlibCompressed(std::string(1024, 'a'))) +
              pngImageData(rows),
+         true},
+        {"international text whose compression method is missing",
+         pngStart(3, 2, 8, 0) + pngChunk("iTXt", std::string("k\0\1", 3)) + pngImageData(rows),
          true},
         {"text of 2 MB",
          pngStart(3, 2, 8, 0) +
