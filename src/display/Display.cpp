@@ -2,6 +2,7 @@
 
 #include "display/copyScaled.h"
 #include "display/loadImage.h"
+#include "platform/Events.h"
 #include "platform/VideoDriver.h"
 #include "shared/Assets.h"
 
@@ -172,6 +173,7 @@ bool Display::openScreen(const WindowMode& windowMode) {
     }
     mode = windowMode;
     placement = next;
+    keepPadCursorWithin(placement.picture, placement.scale);
     chooseWorld();
     // The surround and its frame stay on the screen from frame to frame; a
     // screen that flips between two buffers needs them in both.

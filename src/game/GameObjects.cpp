@@ -2,6 +2,7 @@
 
 #include "input/GameplayInput.h"
 #include "level/Level.h"
+#include "platform/Events.h"
 #include "shared/Assets.h"
 #include "shared/Facts.h"
 
@@ -13,6 +14,7 @@ GameObjects::GameObjects(const WindowMode& windowMode, bool muted) {
     }
     timer = std::make_unique<Timer>();
     eraseMode = false;  // as at the program's start, also for a game built again in a test
+    forgetHeldInputs();
     input = std::make_unique<Input>();
     character = std::make_unique<Character>(display.get(), facts::jumpDecay);
     auto level = std::make_shared<Level>(facts::firstRows, facts::firstCols);

@@ -4,6 +4,7 @@
 #include "display/Display.h"
 #include "game/MenuFrame.h"
 #include "game/Timer.h"
+#include "input/BuildCursor.h"
 #include "input/GameplayInput.h"
 #include "input/Input.h"
 #include "level/Level.h"
@@ -84,6 +85,7 @@ void runGameplayFrame(Game* game) {
     drawMenuBackground(game);
     level->draw(game);
     character.draw();
+    drawBuildCursor(game);
     display.copyCameraToScreen();
     display.layPanel();
     display.flip();

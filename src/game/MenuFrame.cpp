@@ -31,7 +31,7 @@ void applyMenuEvent(Game* game, const SDL_Event& event) {
         game->state = GamePlay;
     } else if (event.type == SDL_KEYDOWN && Input::symbolOf(event) == SDLK_F11) {
         switchFullscreen(game);
-        keepKeysThroughModeChange(game->input->keys);
+        keepKeysThroughModeChange();
     } else if (event.type == SDL_MOUSEBUTTONUP) {
         // A button held into the pause and let go there ends its editing:
         // play must not go on building under the pointer.

@@ -2,9 +2,11 @@
 
 #include "game/GameplayFrame.h"
 #include "game/MenuFrame.h"
+#include "platform/Events.h"
 #include "shared/Game.h"
 
 void runFrame(Game* game) {
+    useInputsFor(game->state == GamePlay ? InputContext::play : InputContext::menu);
     switch (game->state) {
         case MenuMain:
         case MenuPause:

@@ -86,7 +86,7 @@ void applyKeyDown(Input* input, Game* game, int symbol) {
             break;
         case SDLK_F11:
             switchFullscreen(game);
-            keepKeysThroughModeChange(input->keys);
+            keepKeysThroughModeChange();
             break;
         default:
             break;

@@ -14,6 +14,7 @@ bool inKeyTable(int symbol) {
 
 Input::Input() : event() {
     ignoreUnreadEvents();
+    startPad();
     std::cout << "Input created.\n";
 }
 

@@ -24,7 +24,8 @@ struct Input {
     bool freshPress = false;
     bool refusedClick = false;
 
-    // Also tells SDL to drop the events that the game never reads.
+    // Also tells SDL to drop the events that the game never reads, and
+    // opens the pad, if there is one.
     Input();
 
     // The key symbol of a key event, read as a plain number: an event pushed

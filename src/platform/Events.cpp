@@ -1,16 +1,33 @@
 #include "platform/Events.h"
 
-#ifdef __EMSCRIPTEN__
+#include "platform/Actions.h"
+#include "platform/Pad.h"
+
 #include <deque>
-#else
+#include <vector>
+
+#ifndef __EMSCRIPTEN__
 #include <SDL_syswm.h>
 #endif
 
 namespace {
 
-bool readByTheGame(Uint32 type) {
+Pad pad;
+bool padStarted = false;
+Actions actions;
+// The game's events, made from the player's inputs and not yet taken.
+std::deque<SDL_Event> ready;
+int mouseX = -1;  // where the mouse was last seen
+int mouseY = -1;
+
+bool padEvent(Uint32 type) {
+    return type == SDL_JOYAXISMOTION || type == SDL_JOYBUTTONDOWN || type == SDL_JOYBUTTONUP;
+}
+
+// The kinds of event the game reads, or its pad.
+bool readHere(Uint32 type) {
     return type == SDL_QUIT || type == SDL_KEYDOWN || type == SDL_KEYUP ||
-           type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP;
+           type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || padEvent(type);
 }
 
 }  // namespace
@@ -30,12 +47,13 @@ constexpr size_t mostWaiting = 8;
 constexpr int buttonCount = 8;
 
 // Whether each key and button is down: as the browser has said, and as the
-// events handed to the game have said.
+// events handed on have said.
 struct Held {
     bool keys[keyTableSize] = {};
     bool buttons[buttonCount] = {};
 
-    // None for a close request, and for a key or button beyond the tables.
+    // None for a close request, for a pad's event, and for a key or button
+    // beyond the tables.
     bool* of(const SDL_Event& event) {
         if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
             const int symbol = event.key.keysym.sym;
@@ -53,11 +71,11 @@ struct Held {
 };
 
 Held browserHeld;
-Held gameHeld;
+Held handedOn;
 std::deque<SDL_Event> waiting;
 
 // The browser repeats the press of a key held down; as on the desktop, only
-// its first press reaches the game.
+// its first press counts.
 bool repeated(const SDL_Event& event) {
     bool* state = browserHeld.of(event);
     if (state == nullptr) {
@@ -82,34 +100,33 @@ SDL_Event changeTo(const SDL_Event& like, bool down) {
 }
 
 // A flood comes down to what it changed: each key or button whose state
-// differs from what the game was given, once, and a close request.
+// differs from what was handed on, once; the close request and the pad's
+// events (which say a state, not a change) are kept.
 void reduceTheFlood() {
     std::deque<SDL_Event> changes;
     Held seen;
     for (const SDL_Event& event : waiting) {
-        if (event.type == SDL_QUIT) {
-            changes.push_back(event);
+        bool* now = browserHeld.of(event);
+        if (now == nullptr) {
+            if (event.type == SDL_QUIT || padEvent(event.type)) {
+                changes.push_back(event);
+            }
             continue;
         }
-        bool* now = browserHeld.of(event);
-        bool* before = gameHeld.of(event);
         bool* done = seen.of(event);
-        if (now != nullptr && !*done && *now != *before) {
+        if (!*done && *now != *handedOn.of(event)) {
             changes.push_back(changeTo(event, *now));
         }
-        if (done != nullptr) {
-            *done = true;
-        }
+        *done = true;
     }
     waiting = changes;
 }
 
-}  // namespace
-
-int pollSystemEvent(SDL_Event* event) {
+// The next event of the kinds read here.
+int nextSystemEvent(SDL_Event* event) {
     SDL_Event next;
     while (SDL_PollEvent(&next) != 0) {
-        if (readByTheGame(next.type) && !repeated(next)) {
+        if (readHere(next.type) && !repeated(next)) {
             waiting.push_back(next);
         }
     }
@@ -121,11 +138,13 @@ int pollSystemEvent(SDL_Event* event) {
     }
     *event = waiting.front();
     waiting.pop_front();
-    if (bool* state = gameHeld.of(*event)) {
+    if (bool* state = handedOn.of(*event)) {
         *state = Held::down(*event);
     }
     return 1;
 }
+
+}  // namespace
 
 #else
 
@@ -135,7 +154,7 @@ static_assert(SDLK_LAST == keyTableSize, "the key table holds every SDL 1.2 key 
 // among them the one that says another program destroyed the window.
 void ignoreUnreadEvents() {
     for (int type = SDL_NOEVENT + 1; type < SDL_NUMEVENTS; ++type) {
-        if (!readByTheGame(static_cast<Uint32>(type)) && type != SDL_SYSWMEVENT) {
+        if (!readHere(static_cast<Uint32>(type)) && type != SDL_SYSWMEVENT) {
             SDL_EventState(static_cast<Uint8>(type), SDL_IGNORE);
         }
     }
@@ -152,8 +171,8 @@ bool windowDestroyed(const SDL_Event& event) {
            event.syswm.msg->event.xevent.type == DestroyNotify;
 }
 
-// The next event the game reads, with a destroyed window as the close
-// request and the window's other messages passed over.
+// The next event read here, with a destroyed window as the close request
+// and the window's other messages passed over.
 int pollReadEvent(SDL_Event* event) {
     while (SDL_PollEvent(event) != 0) {
         if (windowDestroyed(*event)) {
@@ -179,12 +198,10 @@ bool wheelTurnNext() {
     return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) == 1 && wheelTurn(next);
 }
 
-}  // namespace
-
-// SDL drops the other kinds, so one poll takes one event the game reads.
-// A burst of wheel turns is taken whole, as its last event: one a frame,
-// sixty turns would hold up the key pressed after them for a second.
-int pollSystemEvent(SDL_Event* event) {
+// SDL drops the other kinds. A burst of wheel turns is taken whole, as its
+// last event: one a frame, sixty turns would hold up the key pressed after
+// them for a second.
+int nextSystemEvent(SDL_Event* event) {
     if (pollReadEvent(event) == 0) {
         return 0;
     }
@@ -194,9 +211,103 @@ int pollSystemEvent(SDL_Event* event) {
     return 1;
 }
 
+}  // namespace
+
 #endif
 
-void keepKeysThroughModeChange([[maybe_unused]] const uint8_t* held) {
+namespace {
+
+// The pad is looked for in menus only, where a look at every device costs
+// no frame of play; it can go at any time. The mouse moved hides its cursor.
+void attendToThePad() {
+    std::vector<PadChange> changes;
+    pad.checkItIsThere(changes);
+    if (padStarted && actions.context == InputContext::menu) {
+        pad.lookForAPad();
+    }
+#ifdef __EMSCRIPTEN__
+    // The browser's SDL asks the browser for its pads only when told.
+    if (pad.opened()) {
+        SDL_JoystickUpdate();
+    }
+#endif
+    pad.moveCursor();
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    if (x != mouseX || y != mouseY) {
+        pad.hideCursor();
+        mouseX = x;
+        mouseY = y;
+    }
+    for (const PadChange& change : changes) {
+        actions.take(change, ready);
+    }
+}
+
+void translate(const SDL_Event& event) {
+    if (!padEvent(event.type)) {
+        actions.take(event, ready);
+        return;
+    }
+    std::vector<PadChange> changes;
+    pad.take(event, changes);
+    for (const PadChange& change : changes) {
+        actions.take(change, ready);
+    }
+}
+
+}  // namespace
+
+void startPad() {
+    if (!padStarted) {
+        pad.start();
+        padStarted = true;
+    }
+}
+
+void forgetHeldInputs() {
+    actions.forgetHeld();
+    pad.forgetHeld();
+    ready.clear();
+}
+
+void useInputsFor(InputContext context) {
+    actions.context = context;
+}
+
+void useControls(const Controls& controls) {
+    actions.controls = controls;
+}
+
+void keepPadCursorWithin(const SDL_Rect& picture, int32_t scale) {
+    pad.keepCursorWithin(picture, scale);
+}
+
+bool padCursor(int& x, int& y) {
+    return pad.cursor(x, y);
+}
+
+void usePadClock(PadClock clock) {
+    pad.clock = clock;
+}
+
+// One event the game reads at a time, made from what SDL has waiting.
+int pollSystemEvent(SDL_Event* event) {
+    attendToThePad();
+    SDL_Event raw;
+    while (ready.empty() && nextSystemEvent(&raw) != 0) {
+        translate(raw);
+    }
+    if (ready.empty()) {
+        return 0;
+    }
+    *event = ready.front();
+    ready.pop_front();
+    return 1;
+}
+
+void keepKeysThroughModeChange() {
 #ifndef __EMSCRIPTEN__
     // The releases SDL made up carry no scancode; a real key's has one.
     SDL_Event queued[128];
@@ -209,14 +320,18 @@ void keepKeysThroughModeChange([[maybe_unused]] const uint8_t* held) {
     // Held for SDL too, so that the key's real release still comes through.
     Uint8* state = SDL_GetKeyState(nullptr);
     for (int key = 0; key < keyTableSize; ++key) {
-        if (held[key] != 0) {
+        if (actions.keyDown(key)) {
             state[key] = SDL_PRESSED;
         }
     }
 #endif
 }
 
+// Where the pad's cursor is, while it was the last to move; else the mouse.
 void readSystemPointer(int& x, int& y) {
+    if (pad.cursor(x, y)) {
+        return;
+    }
 #ifndef __EMSCRIPTEN__
     // Outside the window SDL holds the pointer at the window's edge, where
     // a drag would go on editing; a place off the window says it is out.

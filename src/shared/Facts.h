@@ -31,6 +31,10 @@ constexpr Colour clearColour = {58, 59, 49};  // around the world and the menu p
 constexpr Colour levelBackground = {210, 201, 192};
 // The HUD panel's rim, and the frame around the picture in full screen.
 constexpr Colour rimColour = {96, 99, 86};
+// The pad's build cursor: a white frame edged in dark, clear on the room,
+// the tiles and the coins alike.
+constexpr Colour cursorColour = {250, 250, 244};
+constexpr Colour cursorEdgeColour = {30, 32, 28};
 constexpr int32_t frameWidth = 2;  // at scale 1; a larger scale widens it
 
 // Laid out as SDL_Rect is: x and y signed, width and height unsigned.

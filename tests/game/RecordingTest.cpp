@@ -93,6 +93,61 @@ TEST_F(RecordingTest, APlayRecordedReplaysToTheSameState) {
     EXPECT_EQ(replayed.err, "");
 }
 
+// A pad's play is recorded as the game's own keys and buttons, and the
+// pointer where its cursor was: it replays without a pad.
+TEST_F(RecordingTest, APlayWithAPadReplaysToTheSameState) {
+    CapturedOutput quiet;
+    const int south = 0;
+    const int rightShoulder = 5;
+    const int stickX = 0;
+    const int aimX = 3;
+    const int aimY = 4;
+    int status = runGame({"--record", path, "--mute"}, [&](size_t frame) {
+        switch (frame) {
+            case 0:
+                pushPadButton(south, true);  // out of the main menu
+                break;
+            case 2:
+                pushPadButton(south, false);
+                pushPadAxis(stickX, 25000);
+                break;
+            case 60:
+                pushPadAxis(stickX, 0);
+                pushPadAxis(aimX, -32767);
+                pushPadAxis(aimY, -20000);
+                break;
+            case 90:
+                pushPadAxis(aimX, 0);
+                pushPadAxis(aimY, 0);
+                pushPadButton(rightShoulder, true);
+                break;
+            case 95:
+                pushPadButton(rightShoulder, false);
+                pushPadButton(south, true);
+                break;
+            case 140:
+                pushQuit();
+                break;
+            default:
+                break;
+        }
+    });
+    quiet.stop();
+    ASSERT_EQ(status, 0);
+    Recording recording;
+    std::string fault;
+    ASSERT_TRUE(Recording::read(path, recording, fault)) << fault;
+    size_t pointerReads = 0;
+    for (const RecordedFrame& frame : recording.frames) {
+        pointerReads += frame.pointer.size();
+    }
+    EXPECT_GT(pointerReads, 0u);  // the cursor was built at
+    Replayed replayed = replay(path);
+    EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err;
+    EXPECT_NE(replayed.out.find("the game ends as it did when recorded"), std::string::npos)
+        << replayed.out;
+}
+
 // A file that is not a recording, of another format version, damaged or
 // too large is refused in one line that names it, with status 2, before a
 // window opens.

@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 #include "input/GameplayInput.h"
+#include "platform/Events.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,7 @@ TEST_F(GameplayInputTest, TheWalkingKeysAddToAndTakeFromTheVelocity) {
         EXPECT_EQ(character().motion, c.motion) << c.name;
         input().releaseAllKeys();
         input().walkingLeft = input().walkingRight = false;
+        forgetHeldInputs();
     }
 }
 

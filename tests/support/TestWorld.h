@@ -154,5 +154,8 @@ bool showsPicture(SDL_Surface* surface, int x, int y, SDL_Surface* picture, int 
 void pushKey(int symbol, bool down);
 void pushMouseButton(Uint8 button, bool down);
 void pushQuit();
+// A pad's button or axis, by the numbers of Linux's joystick interface.
+void pushPadButton(int button, bool down);
+void pushPadAxis(int axis, int value);
 // Moves the mouse; like every motion event, SDL drops the one this makes.
 void warpMouse(int x, int y);

@@ -179,12 +179,37 @@ def poll(done, seconds=DEADLINE):
     return done()
 
 
+# A pad of the browser's standard mapping, standing in for the browser's
+# own: what navigator.getGamepads answers, its timestamp grown at every
+# change, as a browser's is.
+STAND_IN_PAD = """
+    const pad = {id: "A pad of the tests (STANDARD GAMEPAD)", index: 0, connected: true,
+                 mapping: "standard", timestamp: 1, axes: [0, 0, 0, 0],
+                 buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+    navigator.getGamepads = () => [pad];
+    window.korvnPadButton = (number, down) => {
+      pad.buttons[number] = {pressed: down, value: down ? 1 : 0};
+      pad.timestamp += 1;
+    };
+    window.korvnPadAxis = (number, value) => {
+      pad.axes[number] = value;
+      pad.timestamp += 1;
+    };"""
+PAD_SOUTH, PAD_EAST, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_START = 0, 1, 4, 5, 9
+PAD_CROSS_LEFT = 14
+PAD_STICK_X, PAD_AIM_X, PAD_AIM_Y = 0, 2, 3
+CURSOR_WHITE = fact_colour("cursorColour")
+
+
 class Page:
     """One page of the game in its own browser window."""
 
-    def __init__(self, address, width, height):
+    def __init__(self, address, width, height, pad=False):
         self.driver = browser(width, height)
         self.console = []
+        if pad:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": STAND_IN_PAD})
         # Each line the page writes, with when it was written.
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
             "window.korvnLines = []; const log = console.log;"
@@ -250,6 +275,20 @@ class Page:
 
     def lowest_floor(self):
         return self.driver.execute_script("return window.korvnLowestFloor")
+
+    def pad_button(self, number, down):
+        self.driver.execute_script("window.korvnPadButton(arguments[0], arguments[1])",
+                                   number, down)
+
+    def tap_pad(self, number):
+        self.pad_button(number, True)
+        time.sleep(0.1)
+        self.pad_button(number, False)
+        time.sleep(0.1)
+
+    def pad_axis(self, number, value):
+        self.driver.execute_script("window.korvnPadAxis(arguments[0], arguments[1])",
+                                   number, value)
 
     def key(self, key, seconds=0.08):
         ActionChains(self.driver).key_down(key).pause(seconds).key_up(key).perform()
@@ -354,6 +393,17 @@ def wall_gaps(shot):
             "right": None if right is None else right - (middle + FIGURE)}
 
 
+def cursor_at(shot):
+    """The middle of the pad's cursor frame, above the panel; None while
+    there is none."""
+    found = [(x, y) for y in range(0, PANEL_POSITION[1], 2) for x in range(0, shot.width, 2)
+             if shot.at(x, y) == CURSOR_WHITE]
+    if not found:
+        return None
+    xs, ys = [x for x, _ in found], [y for _, y in found]
+    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+
+
 def settled(page):
     """The figure stands still on the floor: the same floor in two views."""
     first = floor_top(page.canvas())
@@ -386,8 +436,8 @@ class WebTest(unittest.TestCase):
         cls.server.shutdown()
 
     # Headless Chromium's page is 143 pixels shorter than its window.
-    def open(self, width=800, height=800, query=""):
-        page = Page(self.address + query, width, height)
+    def open(self, width=800, height=800, query="", pad=False):
+        page = Page(self.address + query, width, height, pad)
         self.addCleanup(page.close)
         self.addCleanup(lambda: self.assertEqual(page.errors(), []))
         return page
@@ -492,6 +542,57 @@ class WebTest(unittest.TestCase):
             for (let i = 0; i < 3000; ++i) { send("keydown"); send("keyup"); }""")
         page.key(" ")
         self.assertTrue(poll(lambda: shows_mark(page.canvas(), turned)), "the space after the flood")
+
+    def test_a_pad_alone_plays_the_game(self):
+        page = self.open(pad=True)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        page.tap_pad(PAD_SOUTH)
+        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "south plays")
+        self.assertTrue(poll(lambda: settled(page)))
+        # The stick against the right wall, the cross against the left one.
+        page.pad_axis(PAD_STICK_X, 0.9)
+        time.sleep(2.0)
+        page.pad_axis(PAD_STICK_X, 0)
+        self.assertTrue(poll(lambda: settled(page)))
+        gaps = wall_gaps(page.canvas())
+        self.assertTrue(gaps["right"] is not None and -1 <= gaps["right"] <= 5, gaps)
+        page.pad_button(PAD_CROSS_LEFT, True)
+        time.sleep(3.5)
+        page.pad_button(PAD_CROSS_LEFT, False)
+        self.assertTrue(poll(lambda: settled(page)))
+        gaps = wall_gaps(page.canvas())
+        self.assertTrue(gaps["left"] is not None and -1 <= gaps["left"] <= 5, gaps)
+        # South held jumps over a cell.
+        standing = floor_top(page.canvas())
+        page.watch_the_floor()
+        page.pad_button(PAD_SOUTH, True)
+        time.sleep(0.6)
+        page.pad_button(PAD_SOUTH, False)
+        self.assertGreater(page.lowest_floor() - standing, TILE, "the jump's rise")
+        self.assertTrue(poll(lambda: settled(page)))
+        # The cursor, leant on gently, to the right and up, then a tile built
+        # there and removed.
+        page.pad_axis(PAD_AIM_X, 0.4)
+        self.assertTrue(poll(lambda: (cursor_at(page.canvas()) or (0, 0))[0] >= 420))
+        page.pad_axis(PAD_AIM_X, 0)
+        page.pad_axis(PAD_AIM_Y, -0.4)
+        self.assertTrue(poll(lambda: (cursor_at(page.canvas()) or (0, 600))[1] <= 240))
+        page.pad_axis(PAD_AIM_Y, 0)
+        time.sleep(0.2)
+        x, y = cursor_at(page.canvas())
+        self.assertEqual(page.canvas().at(x, y), LEVEL_BACKGROUND, (x, y))
+        page.tap_pad(PAD_RIGHT_SHOULDER)
+        self.assertTrue(poll(lambda: page.canvas().at(x, y) != LEVEL_BACKGROUND), "built")
+        page.tap_pad(PAD_LEFT_SHOULDER)
+        self.assertTrue(poll(lambda: page.canvas().at(x, y) == LEVEL_BACKGROUND), "removed")
+        # East turns the level; start pauses and plays on.
+        page.tap_pad(PAD_EAST)
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
+        page.tap_pad(PAD_START)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(),
+                                                   data_picture("pauseMenuPicture"))))
+        page.tap_pad(PAD_START)
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
 
     def test_the_page_mutes_as_the_game_does(self):
         page = self.open(query="?mute")

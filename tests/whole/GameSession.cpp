@@ -11,6 +11,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
+#include <linux/joystick.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -105,6 +106,9 @@ GameSession::GameSession(const GameOptions& options) {
             mkfifo((data / name).c_str(), 0644);
         }
     }
+    if (options.pad) {
+        std::ofstream(padFile()).flush();
+    }
     if (options.display) {
         startServer(options.screen);
     }
@@ -185,6 +189,10 @@ void GameSession::startGame(const GameOptions& options) {
     setenv("SDL_DISKAUDIODELAY", "20", 1);
     setenv("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS ":print_suppressions=0", 1);
     setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+    if (options.pad) {
+        setenv("SDL_JOYSTICK_DEVICE", padFile().c_str(), 1);
+        setenv("LD_PRELOAD", FAKE_PAD_SHIM, 1);
+    }
     for (const auto& [name, value] : options.environment) {
         setenv(name.c_str(), value.c_str(), 1);
     }
@@ -252,6 +260,32 @@ void GameSession::destroyWindow() {
 
 void GameSession::sendSignal(int number) {
     kill(game_, number);
+}
+
+std::string GameSession::padFile() const {
+    return (fs::path(directory_) / "pad").string();
+}
+
+void GameSession::padEvent(uint8_t type, int number, int value) {
+    js_event event{static_cast<uint32_t>(padTime_ += 10), static_cast<int16_t>(value), type,
+                   static_cast<uint8_t>(number)};
+    std::ofstream(padFile(), std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(&event), sizeof event);
+}
+
+void GameSession::padButton(int number, bool down) {
+    padEvent(JS_EVENT_BUTTON, number, down ? 1 : 0);
+}
+
+void GameSession::padAxis(int number, int value) {
+    padEvent(JS_EVENT_AXIS, number, value);
+}
+
+void GameSession::tapPad(int button) {
+    padButton(button, true);
+    pauseFor(60);
+    padButton(button, false);
+    pauseFor(60);
 }
 
 void GameSession::sync() {

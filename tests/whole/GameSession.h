@@ -10,6 +10,7 @@
 #include <sys/types.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,6 +40,7 @@ struct GameOptions {
     std::set<int> closedStreams;               // standard streams closed when the game starts
     long fileSizeLimit = 0;                    // bytes the game may write to a file; 0: no limit
     bool outputToAClosedPipe = false;          // standard output a pipe that no one reads
+    bool pad = false;                          // a gamepad plugged in, driven by the test
 };
 
 class GameSession {
@@ -75,6 +77,11 @@ public:
     // Destroys the game's window from this, another X client.
     void destroyWindow();
     void sendSignal(int number);
+    // The pad's buttons and axes, by the numbers of Linux's joystick
+    // interface (an axis from -32767 to 32767).
+    void padButton(int number, bool down);
+    void padAxis(int number, int value);
+    void tapPad(int button);
 
     // The window's pixels, 600 x 600 unless it was made larger.
     Canvas screenshot();
@@ -104,6 +111,8 @@ public:
 
 private:
     void startServer(const std::string& screen);
+    std::string padFile() const;
+    void padEvent(uint8_t type, int number, int value);
     void startGame(const GameOptions& options);
     void sync();
 
@@ -114,6 +123,7 @@ private:
     std::string displayName_;
     _XDisplay* x_ = nullptr;
     XWindow window_ = 0;
+    uint32_t padTime_ = 0;
 };
 
 // Asks done every 30 ms until it says yes or the seconds are out.

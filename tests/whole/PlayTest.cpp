@@ -303,3 +303,94 @@ TEST(JumpTest, AHeldJumpRisesTheSameWithLongerFrames) {
     }
     EXPECT_LE(std::abs(rises[0] - rises[1]), 10);
 }
+
+namespace {
+
+// The desktop's numbers for the usual pad, as Linux's joystick interface
+// gives them.
+constexpr int padSouth = 0;
+constexpr int padEast = 1;
+constexpr int padLeftShoulder = 4;
+constexpr int padRightShoulder = 5;
+constexpr int padStart = 7;
+constexpr int padStickX = 0;
+constexpr int padAimX = 3;
+constexpr int padAimY = 4;
+constexpr int padCrossX = 6;
+constexpr int fullTilt = 32767;
+const Rgba cursorWhite = {facts::cursorColour.r, facts::cursorColour.g, facts::cursorColour.b, 255};
+
+// The middle of the pad's cursor frame in the window; x -1 while none.
+std::pair<int, int> cursorAt(const Canvas& shot) {
+    auto [x, y, w, h] = boundsOf(shot.part(0, 0, 600, 505), cursorWhite);
+    return w == 0 ? std::pair{-1, -1} : std::pair{x + w / 2, y + h / 2};
+}
+
+}  // namespace
+
+// A pad alone plays: from the main menu into play, walking with the stick
+// and with the cross, jumping, turning, building and removing at its
+// cursor, pausing and going on.
+TEST(PadPlayTest, APadAlonePlaysTheGame) {
+    GameOptions options;
+    options.pad = true;
+    GameSession game(options);
+    ASSERT_TRUE(game.waitForWindow());
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
+    game.tapPad(padSouth);
+    ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
+
+    const int start = leftWallEnd(game.screenshot());
+    game.padAxis(padStickX, 30000);
+    pauseFor(500);
+    game.padAxis(padStickX, 0);
+    ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
+    const int right = leftWallEnd(game.screenshot());
+    EXPECT_LT(right, start - 50) << "the stick walks right";
+    game.padAxis(padCrossX, -fullTilt);
+    pauseFor(300);
+    game.padAxis(padCrossX, 0);
+    ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
+    EXPECT_GT(leftWallEnd(game.screenshot()), right + 30) << "the cross walks left";
+
+    const int rest = groundBelowFigure(game.screenshot());
+    game.padButton(padSouth, true);
+    EXPECT_TRUE(game.waitForScreen(
+        [rest](const Canvas& shot) { return groundBelowFigure(shot) > rest + 15; }, 5));
+    game.padButton(padSouth, false);
+    ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
+
+    // The cursor to the cell two up and four right of the figure's.
+    game.padAxis(padAimX, fullTilt);
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) { return cursorAt(shot).first >= 505; }));
+    game.padAxis(padAimX, 0);
+    game.padAxis(padAimY, -fullTilt);
+    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
+        auto [x, y] = cursorAt(shot);
+        return x >= 0 && y <= 235;
+    }));
+    game.padAxis(padAimY, 0);
+    ASSERT_TRUE(game.waitUntilStill());
+    auto [x, y] = cursorAt(game.screenshot());
+    ASSERT_EQ(game.screenshot().at(x, y), levelBackground) << x << ", " << y;
+    game.tapPad(padRightShoulder);
+    EXPECT_TRUE(game.waitForScreen(
+        [&, x = x, y = y](const Canvas& shot) { return shot.at(x, y) != levelBackground; }));
+    game.tapPad(padLeftShoulder);
+    EXPECT_TRUE(game.waitForScreen(
+        [&, x = x, y = y](const Canvas& shot) { return shot.at(x, y) == levelBackground; }));
+
+    game.tapPad(padEast);
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return modeMarkIs(shot, facts::upsideDownMark); }));
+    game.tapPad(padStart);
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, assets::pauseMenuPicture.name); }));
+    game.tapPad(padStart);
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return modeMarkIs(shot, facts::upsideDownMark); }));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
+}

@@ -1,0 +1,49 @@
+#include "input/BuildCursor.h"
+
+#include "display/Display.h"
+#include "level/Level.h"
+#include "platform/Events.h"
+#include "shared/Facts.h"
+#include "shared/Game.h"
+
+namespace {
+
+// A frame of the width just inside the square.
+void drawFrame(Display& display, int32_t x, int32_t y, int32_t size, int32_t width,
+               facts::Colour colour) {
+    auto rect = [](int32_t rx, int32_t ry, int32_t rw, int32_t rh) {
+        return SDL_Rect{static_cast<Sint16>(rx), static_cast<Sint16>(ry), static_cast<Uint16>(rw),
+                        static_cast<Uint16>(rh)};
+    };
+    display.fillOnWorld(rect(x, y, size, width), colour);
+    display.fillOnWorld(rect(x, y + size - width, size, width), colour);
+    display.fillOnWorld(rect(x, y + width, width, size - 2 * width), colour);
+    display.fillOnWorld(rect(x + size - width, y + width, width, size - 2 * width), colour);
+}
+
+}  // namespace
+
+void drawBuildCursor(Game* game) {
+    int windowX = 0;
+    int windowY = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    Display& display = *game->display;
+    if (!padCursor(windowX, windowY) || !display.pictureAt(windowX, windowY, x, y)) {
+        return;
+    }
+    // Over the panel, or beside the level, the pad builds nothing.
+    const Level& level = *game->level;
+    const int32_t worldX = display.camera.x + x;
+    const int32_t worldY = display.camera.y + y;
+    if (display.panelCovers(x, y) || worldX < 0 || worldY < 0 ||
+        worldX >= level.bounds.x + level.bounds.w || worldY >= level.bounds.y + level.bounds.h) {
+        return;
+    }
+    const int32_t size = level.tileSize;
+    const int32_t left = level.cellOf(worldX) * size;
+    const int32_t top = level.cellOf(worldY) * size;
+    drawFrame(display, left, top, size, 1, facts::cursorEdgeColour);
+    drawFrame(display, left + 1, top + 1, size - 2, 2, facts::cursorColour);
+    drawFrame(display, left + 3, top + 3, size - 6, 1, facts::cursorEdgeColour);
+}

@@ -1,0 +1,185 @@
+#include "platform/Actions.h"
+
+namespace {
+
+bool inKeyTable(int symbol) {
+    return symbol >= 0 && symbol < keyTableSize;
+}
+
+int symbolOf(const SDL_Event& event) {
+    return static_cast<int>(event.key.keysym.sym);
+}
+
+}  // namespace
+
+Actions::GameInput Actions::inputOf(Action action) {
+    switch (action) {
+        case Action::walkLeft:
+            return GameInput::a;
+        case Action::walkRight:
+            return GameInput::d;
+        case Action::jump:
+            return GameInput::w;
+        case Action::turn:
+            return GameInput::space;
+        case Action::pause:
+            return GameInput::escape;
+        case Action::build:
+            return GameInput::leftButton;
+        case Action::remove:
+            return GameInput::rightButton;
+    }
+    return GameInput::none;
+}
+
+bool Actions::gamesOwnKey(int symbol) {
+    return symbol == SDLK_a || symbol == SDLK_d || symbol == SDLK_w || symbol == SDLK_SPACE ||
+           symbol == SDLK_ESCAPE;
+}
+
+// None for a key that stands for no action.
+Actions::GameInput Actions::inputOfKey(int symbol) const {
+    Action action = Action::turn;
+    const bool bound = controls.actionOfKey(symbol, action);
+    if (context == InputContext::menu &&
+        (symbol == SDLK_SPACE || (bound && action == Action::turn))) {
+        return GameInput::space;
+    }
+    return bound ? inputOf(action) : GameInput::none;
+}
+
+Actions::GameInput Actions::inputOfPadButton(PadButton button) const {
+    Action action = Action::turn;
+    const bool bound = controls.actionOfPadButton(button, action);
+    const bool plays = button == PadButton::south || button == PadButton::start ||
+                       (bound && action == Action::turn);
+    if (context == InputContext::menu && plays) {
+        return GameInput::space;
+    }
+    return bound ? inputOf(action) : GameInput::none;
+}
+
+void Actions::take(const SDL_Event& event, std::deque<SDL_Event>& out) {
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+        takeKey(event, out);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        takeButton(event, out);
+    } else {
+        out.push_back(event);
+    }
+}
+
+void Actions::take(const PadChange& change, std::deque<SDL_Event>& out) {
+    GameInput& pressed =
+        change.isButton ? pressedByPadButton[change.which] : pressedByDirection[change.which];
+    if (!change.down) {
+        letGo(pressed, out);
+        return;
+    }
+    if (change.isButton) {
+        press(pressed, inputOfPadButton(static_cast<PadButton>(change.which)), out);
+        return;
+    }
+    const auto direction = static_cast<PadDirection>(change.which);
+    const bool left = direction == PadDirection::stickLeft || direction == PadDirection::crossLeft;
+    press(pressed, left ? GameInput::a : GameInput::d, out);
+}
+
+void Actions::forgetHeld() {
+    Actions fresh;
+    fresh.controls = controls;
+    fresh.context = context;
+    *this = fresh;
+}
+
+bool Actions::keyDown(int symbol) const {
+    return inKeyTable(symbol) && keysDown[symbol];
+}
+
+// A key bound to an action is that action's key; one bound to none passes
+// as it is, but for the game's own keys, which then do nothing.
+void Actions::takeKey(const SDL_Event& event, std::deque<SDL_Event>& out) {
+    const int symbol = symbolOf(event);
+    if (!inKeyTable(symbol)) {
+        out.push_back(event);
+        return;
+    }
+    const bool down = event.type == SDL_KEYDOWN;
+    keysDown[symbol] = down;
+    GameInput& pressed = pressedByKey[symbol];
+    const GameInput input = down ? inputOfKey(symbol) : pressed;
+    if (input == GameInput::none) {
+        Action action = Action::turn;
+        if (!gamesOwnKey(symbol) && !controls.actionOfKey(symbol, action)) {
+            out.push_back(event);
+        }
+        return;
+    }
+    if (down) {
+        pressAnew(pressed, input, out);
+    } else {
+        letGo(pressed, out);
+    }
+}
+
+// The left and right buttons build and remove; the others pass.
+void Actions::takeButton(const SDL_Event& event, std::deque<SDL_Event>& out) {
+    const int button = event.button.button;
+    const bool builds = button == SDL_BUTTON_LEFT || button == SDL_BUTTON_RIGHT;
+    if (!builds || button >= buttonCount) {
+        out.push_back(event);
+        return;
+    }
+    GameInput& pressed = pressedByButton[button];
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        pressAnew(pressed, inputOf(button == SDL_BUTTON_LEFT ? Action::build : Action::remove),
+                  out);
+    } else {
+        letGo(pressed, out);
+    }
+}
+
+SDL_Event Actions::gameEvent(GameInput input, bool down) {
+    SDL_Event event{};
+    if (input == GameInput::leftButton || input == GameInput::rightButton) {
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.button = input == GameInput::leftButton ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+        return event;
+    }
+    const SDLKey keys[] = {SDLK_UNKNOWN, SDLK_a, SDLK_d, SDLK_w, SDLK_SPACE, SDLK_ESCAPE};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = keys[static_cast<int>(input)];
+    return event;
+}
+
+void Actions::press(GameInput& pressed, GameInput input, std::deque<SDL_Event>& out) {
+    if (pressed != GameInput::none || input == GameInput::none) {
+        return;
+    }
+    pressed = input;
+    if (holding[static_cast<int>(input)]++ == 0) {
+        out.push_back(gameEvent(input, true));
+    }
+}
+
+// A second press without a release: SDL missed the release (the window had
+// lost the keyboard or the mouse), and this is a press of its own.
+void Actions::pressAnew(GameInput& pressed, GameInput input, std::deque<SDL_Event>& out) {
+    if (pressed != GameInput::none) {
+        --holding[static_cast<int>(pressed)];
+        pressed = GameInput::none;
+    }
+    press(pressed, input, out);
+}
+
+void Actions::letGo(GameInput& pressed, std::deque<SDL_Event>& out) {
+    if (pressed == GameInput::none) {
+        return;
+    }
+    if (--holding[static_cast<int>(pressed)] == 0) {
+        out.push_back(gameEvent(pressed, false));
+    }
+    pressed = GameInput::none;
+}

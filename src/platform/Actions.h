@@ -1,0 +1,57 @@
+// What the game reads of the player's inputs: its own keys (a, d, w, space,
+// Escape) and mouse buttons (left to build, right to remove). Every key and
+// pad button bound to an action becomes the game's input of that action,
+// and inputs that hold the same one together hold it until the last of them
+// lets go, so that a walk neither sticks nor doubles. Keys bound to nothing
+// pass as they are, but for the game's own, which then do nothing.
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/Events.h"
+#include "platform/Pad.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <deque>
+
+struct Actions {
+    Controls controls = Controls::defaults();
+    InputContext context = InputContext::play;
+
+    // The game's events that a key, mouse button or close request makes,
+    // appended to out.
+    void take(const SDL_Event& event, std::deque<SDL_Event>& out);
+    // The same for a pad's button or direction.
+    void take(const PadChange& change, std::deque<SDL_Event>& out);
+    // The key is down, whatever it stands for: SDL forgets it when the
+    // screen is opened again.
+    bool keyDown(int symbol) const;
+    // Nothing is held any more; the controls stay.
+    void forgetHeld();
+
+private:
+    enum class GameInput : uint8_t { none, a, d, w, space, escape, leftButton, rightButton };
+    static constexpr int gameInputCount = 8;
+    static constexpr int buttonCount = 8;
+
+    // What each input that is down pressed, and how many hold each of the
+    // game's inputs.
+    GameInput pressedByKey[keyTableSize] = {};
+    bool keysDown[keyTableSize] = {};
+    GameInput pressedByButton[buttonCount] = {};
+    GameInput pressedByPadButton[padButtonCount] = {};
+    GameInput pressedByDirection[padDirectionCount] = {};
+    int holding[gameInputCount] = {};
+
+    static GameInput inputOf(Action action);
+    static SDL_Event gameEvent(GameInput input, bool down);
+    static bool gamesOwnKey(int symbol);
+    GameInput inputOfKey(int symbol) const;
+    GameInput inputOfPadButton(PadButton button) const;
+    void takeKey(const SDL_Event& event, std::deque<SDL_Event>& out);
+    void takeButton(const SDL_Event& event, std::deque<SDL_Event>& out);
+    void press(GameInput& pressed, GameInput input, std::deque<SDL_Event>& out);
+    void pressAnew(GameInput& pressed, GameInput input, std::deque<SDL_Event>& out);
+    void letGo(GameInput& pressed, std::deque<SDL_Event>& out);
+};

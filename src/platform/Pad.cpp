@@ -1,0 +1,282 @@
+#include "platform/Pad.h"
+
+#include <algorithm>
+#include <cmath>
+
+#ifndef __EMSCRIPTEN__
+#include <dirent.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#endif
+
+namespace {
+
+// Where the two number the usual pad's buttons and axes: the browser's
+// standard mapping, and Linux's joystick interface, through which SDL 1.2
+// reads a pad on the desktop. A number of -1: that one has none.
+struct Layout {
+    int buttons[padButtonCount];  // by PadButton
+    int stickX;
+    int aimX;  // the right stick
+    int aimY;
+    int crossAxis;  // left and right on the cross, as an axis
+    int crossLeftButton;
+    int crossRightButton;
+};
+#ifdef __EMSCRIPTEN__
+constexpr Layout layout = {{0, 1, 2, 3, 4, 5, 8, 9}, 0, 2, 3, -1, 14, 15};
+#else
+constexpr Layout layout = {{0, 1, 2, 3, 4, 5, 6, 7}, 0, 3, 4, 6, -1, -1};
+#endif
+
+constexpr int32_t fullTilt = 32767;
+// Past a third of its travel a stick walks; back inside, the walk ends.
+constexpr int32_t walkDeadZone = fullTilt / 3;
+// A right stick at rest may lean a little; the cursor stays.
+constexpr int32_t aimDeadZone = fullTilt / 5;
+constexpr float cursorPixelsPerSecond = 500.0f;
+// A stall of the game is not taken as the stick held all that while.
+constexpr uint32_t longestCursorStep = 100;
+
+int indexOfButton(int number) {
+    const int* end = layout.buttons + padButtonCount;
+    const int* found = std::find(layout.buttons, end, number);
+    return found == end ? -1 : static_cast<int>(found - layout.buttons);
+}
+
+// How far past its dead zone the stick leans, from -1 to 1.
+float beyondDeadZone(int32_t value) {
+    const int32_t magnitude = std::min(std::abs(value), fullTilt);
+    if (magnitude <= aimDeadZone) {
+        return 0.0f;
+    }
+    const float share =
+        static_cast<float>(magnitude - aimDeadZone) / static_cast<float>(fullTilt - aimDeadZone);
+    return value < 0 ? -share : share;
+}
+
+#ifndef __EMSCRIPTEN__
+
+// The descriptors open now, but for the one that lists them.
+std::vector<int> openDescriptors() {
+    std::vector<int> found;
+    if (DIR* folder = opendir("/proc/self/fd")) {
+        while (dirent* entry = readdir(folder)) {
+            const int descriptor = std::atoi(entry->d_name);
+            if (entry->d_name[0] != '.' && descriptor != dirfd(folder)) {
+                found.push_back(descriptor);
+            }
+        }
+        closedir(folder);
+    }
+    return found;
+}
+
+std::string pathOf(int descriptor) {
+    char path[4096];
+    const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+    ssize_t length = readlink(link.c_str(), path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<size_t>(length)) : "";
+}
+
+// The folders where pads come and go: Linux's own, and the one of a pad
+// that SDL_JOYSTICK_DEVICE names.
+std::vector<std::string> padFolders() {
+    std::vector<std::string> folders = {"/dev/input"};
+    const char* named = std::getenv("SDL_JOYSTICK_DEVICE");
+    if (named != nullptr) {
+        std::string path = named;
+        path = path.substr(0, path.find(':'));
+        size_t slash = path.rfind('/');
+        folders.push_back(slash == std::string::npos ? "."
+                          : slash == 0               ? "/"
+                                                     : path.substr(0, slash));
+    }
+    return folders;
+}
+
+#endif
+
+}  // namespace
+
+void Pad::start() {
+#ifndef __EMSCRIPTEN__
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    for (const std::string& folder : padFolders()) {
+        if (watch >= 0) {
+            inotify_add_watch(watch, folder.c_str(),
+                              IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO);
+        }
+    }
+#endif
+    if (SDL_NumJoysticks() > 0) {
+        open();
+    }
+}
+
+void Pad::open() {
+#ifndef __EMSCRIPTEN__
+    // The pad is the one file SDL opens now: its name tells when it goes.
+    std::vector<int> before = openDescriptors();
+    joystick = SDL_JoystickOpen(0);
+    for (int descriptor : openDescriptors()) {
+        if (std::find(before.begin(), before.end(), descriptor) == before.end()) {
+            device = pathOf(descriptor);
+        }
+    }
+#else
+    joystick = SDL_JoystickOpen(0);
+#endif
+    SDL_JoystickEventState(SDL_ENABLE);
+}
+
+void Pad::close(std::vector<PadChange>& changes) {
+    for (int i = 0; i < padButtonCount; ++i) {
+        press(true, i, false, changes);
+    }
+    walkTo(0, 0, changes);
+    aimX = aimY = 0;
+    cursorShown = false;
+    SDL_JoystickClose(joystick);
+    joystick = nullptr;
+    device.clear();
+}
+
+void Pad::forgetHeld() {
+    std::fill(std::begin(buttons), std::end(buttons), false);
+    std::fill(std::begin(directions), std::end(directions), false);
+    stickX = crossX = aimX = aimY = 0;
+    cursorShown = false;
+}
+
+void Pad::readDevicesChanged() {
+#ifndef __EMSCRIPTEN__
+    char events[4096];
+    while (watch >= 0 && read(watch, events, sizeof events) > 0) {
+        devicesChanged = true;
+    }
+#endif
+}
+
+void Pad::lookForAPad() {
+    if (opened()) {
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    // Looking again costs SDL a look at every device: only when one came.
+    readDevicesChanged();
+    if (!devicesChanged) {
+        return;
+    }
+    devicesChanged = false;
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+#endif
+    if (SDL_NumJoysticks() > 0) {
+        open();
+    }
+}
+
+void Pad::checkItIsThere(std::vector<PadChange>& changes) {
+    if (!opened()) {
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    readDevicesChanged();
+    struct stat status;
+    if (devicesChanged && !device.empty() && stat(device.c_str(), &status) != 0) {
+        close(changes);
+    }
+#else
+    // The browser's pad is gone when it has no buttons left.
+    if (SDL_JoystickNumButtons(joystick) == 0) {
+        close(changes);
+    }
+#endif
+}
+
+void Pad::press(bool isButton, int which, bool down, std::vector<PadChange>& changes) {
+    bool& held = isButton ? buttons[which] : directions[which];
+    if (held != down) {
+        held = down;
+        changes.push_back({isButton, which, down});
+    }
+}
+
+// The walk of the stick and of the cross, each by its own directions.
+void Pad::walkTo(int32_t stick, int32_t cross, std::vector<PadChange>& changes) {
+    stickX = stick;
+    crossX = cross;
+    auto walk = [&](PadDirection direction, bool down) {
+        press(false, static_cast<int>(direction), down, changes);
+    };
+    walk(PadDirection::stickLeft, stickX < -walkDeadZone);
+    walk(PadDirection::stickRight, stickX > walkDeadZone);
+    walk(PadDirection::crossLeft, crossX < -walkDeadZone);
+    walk(PadDirection::crossRight, crossX > walkDeadZone);
+}
+
+void Pad::take(const SDL_Event& event, std::vector<PadChange>& changes) {
+    if (event.type == SDL_JOYBUTTONDOWN || event.type == SDL_JOYBUTTONUP) {
+        const bool down = event.type == SDL_JOYBUTTONDOWN;
+        const int number = event.jbutton.button;
+        const int button = indexOfButton(number);
+        if (button >= 0) {
+            press(true, button, down, changes);
+        } else if (number == layout.crossLeftButton || number == layout.crossRightButton) {
+            const int32_t leaning = number == layout.crossLeftButton ? -fullTilt : fullTilt;
+            walkTo(stickX, down ? leaning : 0, changes);
+        }
+        return;
+    }
+    if (event.type != SDL_JOYAXISMOTION) {
+        return;
+    }
+    const int axis = event.jaxis.axis;
+    const int32_t value = event.jaxis.value;
+    if (axis == layout.stickX) {
+        walkTo(value, crossX, changes);
+    } else if (axis == layout.crossAxis) {
+        walkTo(stickX, value, changes);
+    } else if (axis == layout.aimX) {
+        aimX = value;
+    } else if (axis == layout.aimY) {
+        aimY = value;
+    }
+}
+
+void Pad::keepCursorWithin(const SDL_Rect& shown, int32_t shownScale) {
+    picture = shown;
+    scale = shownScale;
+    cursorX = static_cast<float>(picture.x) + static_cast<float>(picture.w) / 2.0f;
+    cursorY = static_cast<float>(picture.y) + static_cast<float>(picture.h) / 2.0f;
+}
+
+void Pad::moveCursor() {
+    const uint32_t now = clock();
+    const uint32_t elapsed = std::min(now - lastMoved, longestCursorStep);
+    lastMoved = now;
+    const float leanX = beyondDeadZone(aimX);
+    const float leanY = beyondDeadZone(aimY);
+    if (leanX == 0.0f && leanY == 0.0f) {
+        return;
+    }
+    // About 500 of the picture's own pixels a second, at any scale.
+    const float step =
+        cursorPixelsPerSecond * static_cast<float>(scale) * static_cast<float>(elapsed) / 1000.0f;
+    cursorX = std::clamp(cursorX + leanX * step, static_cast<float>(picture.x),
+                         static_cast<float>(picture.x + picture.w - 1));
+    cursorY = std::clamp(cursorY + leanY * step, static_cast<float>(picture.y),
+                         static_cast<float>(picture.y + picture.h - 1));
+    cursorShown = true;
+}
+
+bool Pad::cursor(int& x, int& y) const {
+    x = static_cast<int>(cursorX);
+    y = static_cast<int>(cursorY);
+    return cursorShown;
+}

@@ -1,0 +1,57 @@
+/* Preloaded into the game by the tests to make a regular file a gamepad:
+ * SDL 1.2 reads the Linux joystick interface from the file that
+ * SDL_JOYSTICK_DEVICE names, and the test appends struct js_event records
+ * to it. Only the joystick's ioctls need answers, which a file has none
+ * of: this library gives them for that file, as a pad of the usual layout
+ * (eight axes, eleven buttons) would. */
+#ifndef _GNU_SOURCE
+#define _GNU_SOURCE
+#endif
+#include <dlfcn.h>
+#include <linux/joystick.h>
+#include <stdarg.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+
+static int isThePad(int descriptor) {
+    const char* path = getenv("SDL_JOYSTICK_DEVICE");
+    struct stat opened;
+    struct stat named;
+    return path != NULL && fstat(descriptor, &opened) == 0 && stat(path, &named) == 0 &&
+           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+}
+
+/* The request without its size, which JSIOCGNAME carries. */
+static unsigned long withoutSize(unsigned long request) {
+    return request & ~((unsigned long)_IOC_SIZEMASK << _IOC_SIZESHIFT);
+}
+
+int ioctl(int descriptor, unsigned long request, ...) {
+    va_list arguments;
+    va_start(arguments, request);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (isThePad(descriptor)) {
+        if (request == JSIOCGAXES) {
+            *(unsigned char*)argument = 8;
+            return 0;
+        }
+        if (request == JSIOCGBUTTONS) {
+            *(unsigned char*)argument = 11;
+            return 0;
+        }
+        if (request == JSIOCGVERSION) {
+            *(unsigned*)argument = JS_VERSION;
+            return 0;
+        }
+        if (withoutSize(request) == withoutSize(JSIOCGNAME(0))) {
+            strncpy(argument, "A pad of the tests", _IOC_SIZE(request));
+            return 0;
+        }
+    }
+    int (*real)(int, unsigned long, ...);
+    *(void**)(&real) = dlsym(RTLD_NEXT, "ioctl");
+    return real(descriptor, request, argument);
+}
