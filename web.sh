@@ -34,8 +34,8 @@ fi
 echo "Building the page in $dir/ (a minute the first time)"
 cmake --build "$dir" -j "$(nproc)" |
     { grep --line-buffered -v -e 'Built target' -e 'Consolidate compiler generated' || true; }
-echo "The page: $dir/index.html, with korvn.js, korvn.wasm and korvn.data" \
-    "($(du -cb "$dir/index.html" "$dir/korvn.js" "$dir/korvn.wasm" "$dir/korvn.data" |
+echo "The page: $dir/index.html, with page.js, korvn.js, korvn.wasm and korvn.data" \
+    "($(du -cb "$dir/index.html" "$dir/page.js" "$dir/korvn.js" "$dir/korvn.wasm" "$dir/korvn.data" |
         tail -n 1 | cut -f 1) bytes in all)"
 if $serve; then
     echo "Serving it at http://127.0.0.1:$port/ (Ctrl-C ends)"

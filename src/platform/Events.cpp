@@ -6,7 +6,9 @@
 #include <deque>
 #include <vector>
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <SDL_syswm.h>
 #endif
 
@@ -273,6 +275,14 @@ void forgetHeldInputs() {
 }
 
 void useInputsFor(InputContext context) {
+#ifdef __EMSCRIPTEN__
+    // The page's touch controls play from a menu with a tap, as space does.
+    if (context != actions.context) {
+        emscripten_run_script(context == InputContext::menu
+                                  ? "Module.onInputContext && Module.onInputContext(1)"
+                                  : "Module.onInputContext && Module.onInputContext(0)");
+    }
+#endif
     actions.context = context;
 }
 

@@ -156,8 +156,14 @@ def serve(folder):
     return server
 
 
-def browser(width, height):
+def browser(width, height, touch=False):
     options = webdriver.ChromeOptions()
+    if touch:
+        # A phone's or a tablet's screen, in CSS pixels, with touch.
+        options.add_experimental_option("mobileEmulation", {
+            "deviceMetrics": {"width": width, "height": height, "pixelRatio": 3.0, "touch": True},
+            "userAgent": "Mozilla/5.0 (Linux; Android 14) AppleWebKit/537.36 (KHTML, like Gecko) "
+                         "Chrome/156.0 Mobile Safari/537.36"})
     for argument in ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
                      "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync",
@@ -204,8 +210,8 @@ CURSOR_WHITE = fact_colour("cursorColour")
 class Page:
     """One page of the game in its own browser window."""
 
-    def __init__(self, address, width, height, pad=False):
-        self.driver = browser(width, height)
+    def __init__(self, address, width, height, pad=False, touch=False):
+        self.driver = browser(width, height, touch)
         self.console = []
         if pad:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
@@ -289,6 +295,43 @@ class Page:
     def pad_axis(self, number, value):
         self.driver.execute_script("window.korvnPadAxis(arguments[0], arguments[1])",
                                    number, value)
+
+    def touch(self, kind, points):
+        """Fingers on the screen, as (x, y) in CSS pixels by their ids."""
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind,
+            "touchPoints": [{"x": x, "y": y, "id": finger} for finger, (x, y) in points.items()]})
+
+    def rect_of(self, script):
+        return self.driver.execute_script(
+            "const r = (%s).getBoundingClientRect(); return [r.left, r.top, r.width, r.height];"
+            % script)
+
+    def control(self, name):
+        """The on-screen control named so (by its label or its text)."""
+        return ("[...document.querySelectorAll('button')].find(b => "
+                "(b.getAttribute('aria-label') || b.textContent) === %r)" % name)
+
+    def centre_of_control(self, name):
+        x, y, w, h = self.rect_of(self.control(name))
+        return x + w / 2, y + h / 2
+
+    def hold_control(self, name, seconds):
+        self.touch("touchStart", {1: self.centre_of_control(name)})
+        time.sleep(seconds)
+        self.touch("touchEnd", {})
+
+    def on_canvas(self, x, y):
+        """Where the canvas pixel (x, y) is on the screen."""
+        left, top, width, _ = self.rect_of("document.getElementById('canvas')")
+        share = width / WINDOW
+        return left + (x + 0.5) * share, top + (y + 0.5) * share
+
+    def tap_canvas(self, x, y):
+        self.touch("touchStart", {1: self.on_canvas(x, y)})
+        time.sleep(0.1)
+        self.touch("touchEnd", {})
+        time.sleep(0.1)
 
     def key(self, key, seconds=0.08):
         ActionChains(self.driver).key_down(key).pause(seconds).key_up(key).perform()
@@ -425,7 +468,8 @@ class WebTest(unittest.TestCase):
             raise AssertionError("web.sh failed:\n" + built.stdout)
         print("built in %.1f s" % (time.monotonic() - started))
         sizes = {name: os.path.getsize(os.path.join(BUILD, name))
-                 for name in ["index.html", "korvn.js", "korvn.wasm", "korvn.data", "icon.png"]}
+                 for name in ["index.html", "page.js", "korvn.js", "korvn.wasm", "korvn.data",
+                              "icon.png"]}
         print("the page loads", sizes, "in all", sum(sizes.values()), "bytes")
         cls.sizes = sizes
         cls.server = serve(BUILD)
@@ -436,8 +480,8 @@ class WebTest(unittest.TestCase):
         cls.server.shutdown()
 
     # Headless Chromium's page is 143 pixels shorter than its window.
-    def open(self, width=800, height=800, query="", pad=False):
-        page = Page(self.address + query, width, height, pad)
+    def open(self, width=800, height=800, query="", pad=False, touch=False):
+        page = Page(self.address + query, width, height, pad, touch)
         self.addCleanup(page.close)
         self.addCleanup(lambda: self.assertEqual(page.errors(), []))
         return page
@@ -593,6 +637,95 @@ class WebTest(unittest.TestCase):
                                                    data_picture("pauseMenuPicture"))))
         page.tap_pad(PAD_START)
         self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
+
+    CONTROLS = ["walk left", "walk right", "jump", "turn the level", "pause", "remove tiles"]
+
+    def fits_the_screen(self, page, width, height):
+        """The picture whole on the screen, and every control there and as
+        large as a finger needs."""
+        x, y, w, h = page.rect_of("document.getElementById('canvas')")
+        self.assertTrue(x >= 0 and y >= 0 and x + w <= width + 0.5 and y + h <= height + 0.5,
+                        (x, y, w, h))
+        print("the picture at %dx%d is %.0f CSS pixels square" % (width, height, w))
+        for name in self.CONTROLS:
+            cx, cy, cw, ch = page.rect_of(page.control(name))
+            self.assertTrue(cx >= 0 and cy >= 0 and cx + cw <= width and cy + ch <= height,
+                            (name, cx, cy, cw, ch))
+            self.assertGreaterEqual(min(cw, ch), 44, name)
+        return w
+
+    def test_a_phone_plays_by_touch(self):
+        page = self.open(390, 844, touch=True)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        self.assertGreaterEqual(self.fits_the_screen(page, 390, 844), 380)
+        self.assertEqual(page.driver.execute_script(
+            "return document.getElementById('remove').getAttribute('aria-pressed')"), "false")
+        # A tap on the menu plays.
+        page.tap_canvas(300, 300)
+        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "a tap on the menu")
+        self.assertTrue(poll(lambda: settled(page)))
+        page.hold_control("walk right", 2.0)
+        self.assertTrue(poll(lambda: settled(page)))
+        gaps = wall_gaps(page.canvas())
+        self.assertTrue(gaps["right"] is not None and -1 <= gaps["right"] <= 5, gaps)
+        page.hold_control("walk left", 3.5)
+        self.assertTrue(poll(lambda: settled(page)))
+        gaps = wall_gaps(page.canvas())
+        self.assertTrue(gaps["left"] is not None and -1 <= gaps["left"] <= 5, gaps)
+        standing = floor_top(page.canvas())
+        page.watch_the_floor()
+        page.hold_control("jump", 0.6)
+        self.assertGreater(page.lowest_floor() - standing, TILE, "the jump's rise")
+        self.assertTrue(poll(lambda: settled(page)))
+        # A tap builds where the finger is; with "remove tiles" on it removes.
+        x = WINDOW // 2 + 2 * TILE + TILE // 2
+        y = floor_top(page.canvas()) - TILE // 2
+        self.assertEqual(page.canvas().at(x, y), LEVEL_BACKGROUND)
+        page.tap_canvas(x, y)
+        self.assertTrue(poll(lambda: page.canvas().at(x, y) != LEVEL_BACKGROUND), "built")
+        page.touch("touchStart", {1: page.centre_of_control("remove tiles")})
+        page.touch("touchEnd", {})
+        self.assertEqual(page.driver.execute_script(
+            "return document.getElementById('remove').getAttribute('aria-pressed')"), "true")
+        page.tap_canvas(x, y)
+        self.assertTrue(poll(lambda: page.canvas().at(x, y) == LEVEL_BACKGROUND), "removed")
+        page.hold_control("turn the level", 0.1)
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
+        page.hold_control("pause", 0.1)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(),
+                                                   data_picture("pauseMenuPicture"))))
+        page.tap_canvas(300, 300)
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)), "played on")
+        # Nothing of the page moved under the fingers.
+        self.assertEqual(page.driver.execute_script("return [scrollX, scrollY]"), [0, 0])
+        # Turned on its side, the page fits the picture and the controls again.
+        page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True})
+        time.sleep(0.5)
+        self.fits_the_screen(page, 844, 390)
+
+    def test_a_tablet_on_its_side_plays_with_two_fingers_at_once(self):
+        page = self.open(1024, 768, touch=True)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        self.assertGreaterEqual(self.fits_the_screen(page, 1024, 768), 600)
+        page.tap_canvas(300, 300)
+        self.assertTrue(poll(lambda: settled(page)))
+        # Walking right and jumping together, each held by a finger of its own.
+        start = wall_gaps(page.canvas())
+        standing = floor_top(page.canvas())
+        page.watch_the_floor()
+        walk = page.centre_of_control("walk right")
+        page.touch("touchStart", {1: walk})
+        page.touch("touchStart", {1: walk, 2: page.centre_of_control("jump")})
+        time.sleep(0.6)
+        page.touch("touchMove", {1: walk})
+        time.sleep(0.3)
+        page.touch("touchEnd", {})
+        self.assertGreater(page.lowest_floor() - standing, TILE, "the jump's rise")
+        self.assertTrue(poll(lambda: settled(page)))
+        walked = wall_gaps(page.canvas())["left"]
+        self.assertTrue(walked is None or walked > start["left"] + 2 * TILE,
+                        "the walk while jumping: %s to %s" % (start["left"], walked))
 
     def test_the_page_mutes_as_the_game_does(self):
         page = self.open(query="?mute")

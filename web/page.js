@@ -1,0 +1,273 @@
+// The page around the game: the picture fitted to the browser's window,
+// full screen, the sound let go at the first gesture, and on a touch screen
+// controls that press the game's own keys and mouse buttons.
+"use strict";
+
+const canvas = document.getElementById("canvas");
+const status = document.getElementById("status");
+const bar = document.getElementById("bar");
+const pictureSize = 600;
+
+// A touch screen's page, unless it has a mouse as well; the first touch
+// makes any page one.
+let touchScreen = matchMedia("(pointer: coarse)").matches;
+// The game says whether a menu is shown: a tap there plays, as space does.
+let inMenu = true;
+
+const controlSize = 72;
+const gap = 8;
+// Two controls and the gaps beside and between them.
+const controlsWidth = 2 * controlSize + 3 * gap;
+// Two rows of controls, the lower one lower, and the gaps around them.
+const controlsHeight = controlSize + 48 + 3 * gap;
+
+// The picture at the largest whole scale that fits the room, or, where even
+// scale 1 does not, at the largest share of it that does.
+function scaleToFit(width, height) {
+  const fits = Math.min(width, height) / pictureSize;
+  return fits >= 1 ? Math.floor(fits) : Math.max(fits, 0.1);
+}
+
+function show(scale) {
+  document.body.style.setProperty("--scale", scale);
+  document.body.style.setProperty("--size", pictureSize * scale + "px");
+}
+
+function fitForTheDesktop() {
+  const room = document.fullscreenElement ? 0 : bar.offsetHeight;
+  show(Math.max(1, scaleToFit(innerWidth, innerHeight - room)));
+}
+
+// Controls below the picture in portrait, beside it in landscape; over it
+// when giving them their own room would leave the picture under two thirds
+// of what it could have.
+function fitForTouch() {
+  const line = bar.offsetHeight;
+  const width = innerWidth;
+  const height = innerHeight - line;
+  const landscape = width > height;
+  const besides = landscape
+    ? scaleToFit(width - 2 * controlsWidth, height)
+    : scaleToFit(width, height - controlsHeight);
+  const alone = scaleToFit(width, height);
+  const overlay = besides < (2 / 3) * alone;
+  document.body.classList.toggle("landscape", landscape);
+  document.body.classList.toggle("overlay", overlay);
+  show(overlay ? alone : besides);
+}
+
+function fit() {
+  document.body.classList.toggle("touch", touchScreen);
+  if (touchScreen) {
+    fitForTouch();
+  } else {
+    fitForTheDesktop();
+  }
+}
+addEventListener("resize", fit);
+document.addEventListener("fullscreenchange", fit);
+
+document.getElementById("fullscreen").addEventListener("click", () => {
+  document.documentElement.requestFullscreen();
+  canvas.focus();
+});
+
+// Browsers hold sound until the player first presses a key, clicks or
+// touches: the game's audio is let go then.
+const audioContexts = [];
+const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
+if (NativeAudioContext) {
+  window.AudioContext = function (...options) {
+    const context = new NativeAudioContext(...options);
+    audioContexts.push(context);
+    return context;
+  };
+  window.AudioContext.prototype = NativeAudioContext.prototype;
+}
+function letSoundGo() {
+  for (const context of audioContexts) {
+    if (context.state === "suspended") {
+      context.resume();
+    }
+  }
+}
+for (const kind of ["keydown", "mousedown", "touchstart", "pointerdown"]) {
+  addEventListener(kind, letSoundGo, true);
+}
+// A pad's buttons are no such gesture: until one, a sound the game plays
+// is refused, and stays unheard rather than an error.
+const play = HTMLMediaElement.prototype.play;
+HTMLMediaElement.prototype.play = function () {
+  const playing = play.call(this);
+  if (playing) {
+    playing.catch(() => {});
+  }
+  return playing;
+};
+// F11 stays the browser's own: the game never sees it.
+addEventListener("keydown", (event) => {
+  if (event.key === "F11") {
+    event.stopImmediatePropagation();
+  }
+}, true);
+
+// ---------------------------------------------------------------------------
+// Touch: the controls press the game's keys, a finger on the level is the
+// mouse, and on a menu a tap is space.
+
+const keys = {
+  a: {keyCode: 65, key: "a", code: "KeyA"},
+  d: {keyCode: 68, key: "d", code: "KeyD"},
+  w: {keyCode: 87, key: "w", code: "KeyW"},
+  space: {keyCode: 32, key: " ", code: "Space"},
+  escape: {keyCode: 27, key: "Escape", code: "Escape"},
+};
+
+// The browser's SDL reads a key's code, which a made event cannot be given.
+function pressKey(key, down) {
+  const event = new KeyboardEvent(down ? "keydown" : "keyup",
+                                  {key: key.key, code: key.code, bubbles: true, cancelable: true});
+  Object.defineProperty(event, "keyCode", {get: () => key.keyCode});
+  document.dispatchEvent(event);
+}
+
+// Held while any finger is on it; a finger that slides off lets go.
+function holdWhileTouched(button, key) {
+  const fingers = new Set();
+  button.addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    button.releasePointerCapture(event.pointerId);
+    if (fingers.size === 0) {
+      pressKey(key, true);
+      button.classList.add("held");
+    }
+    fingers.add(event.pointerId);
+  });
+  const letGo = (event) => {
+    if (fingers.delete(event.pointerId) && fingers.size === 0) {
+      pressKey(key, false);
+      button.classList.remove("held");
+    }
+  };
+  for (const kind of ["pointerup", "pointercancel", "pointerleave"]) {
+    button.addEventListener(kind, letGo);
+  }
+}
+
+for (const button of document.querySelectorAll("[data-key]")) {
+  holdWhileTouched(button, keys[button.dataset.key]);
+}
+
+const removeTiles = document.getElementById("remove");
+removeTiles.addEventListener("pointerdown", (event) => {
+  event.preventDefault();
+  const on = removeTiles.getAttribute("aria-pressed") !== "true";
+  removeTiles.setAttribute("aria-pressed", on ? "true" : "false");
+});
+
+// Where a tap took effect, for a moment.
+function markAt(event) {
+  const mark = document.createElement("div");
+  mark.className = "mark";
+  mark.style.left = event.clientX + "px";
+  mark.style.top = event.clientY + "px";
+  document.body.appendChild(mark);
+  mark.addEventListener("animationend", () => mark.remove());
+}
+
+// A finger on the level is the left mouse button, or the right one while
+// "remove tiles" is on; the game reads the pointer where the finger is.
+function mouse(type, event) {
+  const right = removeTiles.getAttribute("aria-pressed") === "true";
+  canvas.dispatchEvent(new MouseEvent(type, {
+    clientX: event.clientX, clientY: event.clientY, button: right ? 2 : 0,
+    buttons: type === "mouseup" ? 0 : right ? 2 : 1, bubbles: true, cancelable: true}));
+}
+
+let finger = null;  // on the picture: its pointer, and whether it plays
+canvas.addEventListener("pointerdown", (event) => {
+  if (event.pointerType === "mouse" || finger !== null) {
+    return;
+  }
+  event.preventDefault();
+  finger = {id: event.pointerId, plays: inMenu};
+  markAt(event);
+  if (finger.plays) {
+    pressKey(keys.space, true);
+  } else {
+    mouse("mousemove", event);
+    mouse("mousedown", event);
+  }
+});
+canvas.addEventListener("pointermove", (event) => {
+  if (finger !== null && event.pointerId === finger.id && !finger.plays) {
+    mouse("mousemove", event);
+  }
+});
+for (const kind of ["pointerup", "pointercancel"]) {
+  canvas.addEventListener(kind, (event) => {
+    if (finger === null || event.pointerId !== finger.id) {
+      return;
+    }
+    if (finger.plays) {
+      pressKey(keys.space, false);
+    } else {
+      mouse("mouseup", event);
+    }
+    finger = null;
+  });
+}
+// The browser's SDL would take a touch for a click of its own, and the
+// browser would make mouse events of it: the touch is the page's alone.
+for (const kind of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
+  canvas.addEventListener(kind, (event) => {
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  }, {capture: true, passive: false});
+}
+addEventListener("touchstart", () => {
+  if (!touchScreen) {
+    touchScreen = true;
+    fit();
+    showHelp();
+  }
+}, {capture: true, passive: true});
+document.addEventListener("contextmenu", (event) => {
+  if (touchScreen) {
+    event.preventDefault();
+  }
+});
+
+function showHelp() {
+  status.textContent = touchScreen
+    ? "\u25c0 \u25b6 walk; tap the level to build, with \u201cremove tiles\u201d to take away"
+    : "a and d walk, w jumps, space turns the world, the mouse builds (the right button " +
+      "removes), Escape pauses; a gamepad plays too";
+}
+
+fit();
+
+// index.html?mute plays without sound, as korvn --mute does.
+const mute = new URLSearchParams(location.search).has("mute");
+var Module = {
+  canvas: canvas,
+  arguments: mute ? ["--mute"] : [],
+  print: (text) => console.log(text),
+  // The browser's SDL notes once that it copies a drawn picture back for
+  // the game to read (the panel, which the game draws its marks into).
+  printErr: (text) => text.startsWith("WARNING: copying canvas data")
+    ? console.warn(text) : console.error(text),
+  setStatus: (text) => {
+    if (text === "") {
+      showHelp();
+    } else {
+      status.textContent = text;
+    }
+    fit();
+  },
+  onRuntimeInitialized: () => canvas.focus(),
+  // Called by the game as it goes between a menu and play.
+  onInputContext: (menu) => {
+    inMenu = menu !== 0;
+  },
+};
