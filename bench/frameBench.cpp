@@ -170,10 +170,12 @@ void BM_ScaledFrame(benchmark::State& state) {
     timeAgainstPresenting(state, bench);
 }
 
-// Full screen on a 2560 x 1440 desktop: scale 2 in a surround.
+// Full screen on a 2560 x 1440 desktop (scale 2 in a surround), and on a
+// 1920 x 1080 one (the picture as tall as the screen, 1.8 screen pixels a
+// picture pixel).
 void BM_FullScreenFrame(benchmark::State& state) {
     Bench bench(12, 15, false);
-    bench.goFullScreen(2560, 1440);
+    bench.goFullScreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     standInTheMiddle(bench, false);
     timeAgainstPresenting(state, bench);
 }
@@ -247,7 +249,12 @@ BENCHMARK(BM_ScaledFrame)
     ->Arg(4)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullScreenFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullScreenFrame)
+    ->ArgNames({"width", "height"})
+    ->Args({2560, 1440})
+    ->Args({1920, 1080})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstPauseFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 

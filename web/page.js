@@ -21,16 +21,65 @@ const controlsWidth = 2 * controlSize + 3 * gap;
 // Two rows of controls, the lower one lower, and the gaps around them.
 const controlsHeight = controlSize + 48 + 3 * gap;
 
-// The picture at the largest whole scale that fits the room, or, where even
-// scale 1 does not, at the largest share of it that does.
+// The picture at the largest whole scale that fits the room, unless that
+// leaves more than a third of its height unused: then as tall as the room
+// allows, between whole scales. Where even scale 1 does not fit, the
+// largest share of it that does.
 function scaleToFit(width, height) {
   const fits = Math.min(width, height) / pictureSize;
-  return fits >= 1 ? Math.floor(fits) : Math.max(fits, 0.1);
+  if (fits < 1) {
+    return Math.max(fits, 0.1);
+  }
+  const whole = Math.floor(fits);
+  return height - whole * pictureSize > height / 3 ? fits : whole;
+}
+
+// The browser shows the game's canvas sharp where each picture pixel is a
+// whole number of the screen's pixels. Between those it would make blocks
+// of uneven widths: there the page shows a copy of the picture widened to
+// the whole number above, and the browser reduces that smoothly, softening
+// each block's edge by a screen pixel at most. The game's own canvas lies
+// over it, unseen, and takes the clicks and taps.
+const widened = document.getElementById("widened");
+const widenedContext = widened.getContext("2d");
+let widening = 0;  // none
+let copyAsked = false;
+
+// What the game drew is copied once, when the browser next paints.
+function copyWhatWasDrawn() {
+  copyAsked = false;
+  widenedContext.imageSmoothingEnabled = false;
+  widenedContext.drawImage(canvas, 0, 0, widened.width, widened.height);
+}
+function askForACopy() {
+  if (widening > 0 && !copyAsked) {
+    copyAsked = true;
+    requestAnimationFrame(copyWhatWasDrawn);
+  }
+}
+const gameContext = canvas.getContext("2d");
+for (const drawing of ["putImageData", "drawImage", "fillRect"]) {
+  const draw = gameContext[drawing];
+  gameContext[drawing] = function (...parts) {
+    askForACopy();
+    return draw.apply(this, parts);
+  };
+}
+
+function showWidened(screenPixels) {
+  const whole = Math.abs(screenPixels - Math.round(screenPixels)) < 1e-6;
+  widening = whole ? 0 : Math.ceil(screenPixels);
+  document.body.classList.toggle("widened", widening > 0);
+  if (widening > 0 && widened.width !== pictureSize * widening) {
+    widened.width = widened.height = pictureSize * widening;
+  }
+  askForACopy();
 }
 
 function show(scale) {
   document.body.style.setProperty("--scale", scale);
   document.body.style.setProperty("--size", pictureSize * scale + "px");
+  showWidened(scale * devicePixelRatio);
 }
 
 function fitForTheDesktop() {

@@ -173,7 +173,7 @@ bool Display::openScreen(const WindowMode& windowMode) {
     }
     mode = windowMode;
     placement = next;
-    keepPadCursorWithin(placement.picture, placement.scale);
+    keepPadCursorWithin(placement.picture, placement.share());
     chooseWorld();
     // The surround and its frame stay on the screen from frame to frame; a
     // screen that flips between two buffers needs them in both.
@@ -249,7 +249,7 @@ void Display::fillSurround() {
 // A thin frame in the panel's rim colour shows where the picture ends.
 void Display::drawFrame() {
     const SDL_Rect& p = placement.picture;
-    const int width = facts::frameWidth * placement.scale;
+    const int width = placement.frameWidth();
     const Uint32 colour =
         SDL_MapRGB(screen->format, facts::rimColour.r, facts::rimColour.g, facts::rimColour.b);
     const Uint16 across = static_cast<Uint16>(p.w + 2 * width);
@@ -360,8 +360,14 @@ void Display::flip() {
         return;  // the window shows this picture already
     }
     SDL_Surface* picture = placement.scale == 1 ? nullptr : pictureInScreenFormat();
-    if (picture != nullptr) {
+    if (picture != nullptr && placement.scale > 1) {
         copyScaled(picture, screen, placement.scale, placement.picture.x, placement.picture.y);
+    } else if (picture != nullptr) {
+        // Worked out once for each size the picture is shown at.
+        if (!resampling.resamples(facts::windowSize, placement.picture.w)) {
+            resampling = Resampling(facts::windowSize, placement.picture.w);
+        }
+        resampling.copy(picture, screen, placement.picture.x, placement.picture.y);
     }
     // A screen of one buffer is sent only what changed: the picture, and
     // the surround in the frames that filled it.

@@ -4,6 +4,7 @@
 #include "display/DrawList.h"
 #include "display/Picture.h"
 #include "display/Placement.h"
+#include "display/Resampling.h"
 #include "display/WindowMode.h"
 #include "shared/Facts.h"
 
@@ -28,8 +29,8 @@ struct Display {
     int32_t backgroundBlue = facts::clearColour.b;
 
     // How the picture reaches the screen. At scale 1 the world and the panel
-    // are copied straight to the screen; at a larger scale the panel is laid
-    // on the picture, which is then copied once, scaled, at the flip.
+    // are copied straight to the screen; at any other the panel is laid on
+    // the picture, which is then copied once, scaled, at the flip.
     WindowMode mode;
     Placement placement{};
     int32_t desktopWidth = facts::windowSize;
@@ -103,5 +104,6 @@ private:
     int surroundFills = 0;         // frames yet to fill the surround, after a mode change
     bool surroundChanged = false;  // filled in this frame, to be shown
     DrawList drawing;
-    Picture converted;  // the picture for a screen of another pixel format
+    Picture converted;      // the picture for a screen of another pixel format
+    Resampling resampling;  // for a picture between whole scales
 };

@@ -18,16 +18,21 @@ int32_t floorDivide(int32_t value, int32_t divisor) {
 Placement Placement::of(const WindowMode& mode, int32_t desktopWidth, int32_t desktopHeight) {
     const int32_t size = facts::windowSize;
     Placement placement{};
+    int32_t shown = size * mode.scale;
+    placement.scale = mode.scale;
+    placement.screenWidth = shown;
+    placement.screenHeight = shown;
     if (mode.fullscreen) {
         placement.screenWidth = desktopWidth;
         placement.screenHeight = desktopHeight;
-        placement.scale = std::max(1, std::min(desktopWidth, desktopHeight) / size);
-    } else {
-        placement.scale = mode.scale;
-        placement.screenWidth = size * mode.scale;
-        placement.screenHeight = size * mode.scale;
+        const int32_t room = std::min(desktopWidth, desktopHeight);
+        placement.scale = std::max(1, room / size);
+        shown = size * placement.scale;
+        if (desktopHeight - shown > desktopHeight / 3 && room > shown) {
+            placement.scale = 0;
+            shown = room;
+        }
     }
-    int32_t shown = size * placement.scale;
     placement.picture = {static_cast<Sint16>((placement.screenWidth - shown) / 2),
                          static_cast<Sint16>((placement.screenHeight - shown) / 2),
                          static_cast<Uint16>(shown), static_cast<Uint16>(shown)};
@@ -35,9 +40,10 @@ Placement Placement::of(const WindowMode& mode, int32_t desktopWidth, int32_t de
 }
 
 bool Placement::toPicture(int32_t screenX, int32_t screenY, int32_t& x, int32_t& y) const {
-    int32_t column = floorDivide(screenX - picture.x, scale);
-    int32_t row = floorDivide(screenY - picture.y, scale);
-    if (column < 0 || row < 0 || column >= facts::windowSize || row >= facts::windowSize) {
+    const int32_t size = facts::windowSize;
+    int32_t column = floorDivide((screenX - picture.x) * size, picture.w);
+    int32_t row = floorDivide((screenY - picture.y) * size, picture.h);
+    if (column < 0 || row < 0 || column >= size || row >= size) {
         return false;
     }
     x = column;
@@ -48,4 +54,13 @@ bool Placement::toPicture(int32_t screenX, int32_t screenY, int32_t& x, int32_t&
 bool Placement::coversScreen() const {
     return picture.x <= 0 && picture.y <= 0 && picture.x + picture.w >= screenWidth &&
            picture.y + picture.h >= screenHeight;
+}
+
+float Placement::share() const {
+    return static_cast<float>(picture.w) / static_cast<float>(facts::windowSize);
+}
+
+int32_t Placement::frameWidth() const {
+    const int32_t size = facts::windowSize;
+    return (facts::frameWidth * picture.w + size / 2) / size;
 }

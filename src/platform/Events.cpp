@@ -290,7 +290,7 @@ void useControls(const Controls& controls) {
     actions.controls = controls;
 }
 
-void keepPadCursorWithin(const SDL_Rect& picture, int32_t scale) {
+void keepPadCursorWithin(const SDL_Rect& picture, float scale) {
     pad.keepCursorWithin(picture, scale);
 }
 

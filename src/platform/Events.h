@@ -43,7 +43,7 @@ void useControls(const Controls& controls);
 // The first pad SDL finds, and any plugged in later (taken up in a menu).
 void startPad();
 // The pad's cursor stays within the picture, shown at the scale.
-void keepPadCursorWithin(const SDL_Rect& picture, int32_t scale);
+void keepPadCursorWithin(const SDL_Rect& picture, float scale);
 // Where the pad's cursor is, in window pixels, while the pad was the last
 // to move it.
 bool padCursor(int& x, int& y);

@@ -249,7 +249,7 @@ void Pad::take(const SDL_Event& event, std::vector<PadChange>& changes) {
     }
 }
 
-void Pad::keepCursorWithin(const SDL_Rect& shown, int32_t shownScale) {
+void Pad::keepCursorWithin(const SDL_Rect& shown, float shownScale) {
     picture = shown;
     scale = shownScale;
     cursorX = static_cast<float>(picture.x) + static_cast<float>(picture.w) / 2.0f;

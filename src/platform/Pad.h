@@ -42,7 +42,7 @@ struct Pad {
     // The cursor, in window pixels, stays within the picture, shown at the
     // scale; the right stick moves it about 500 picture pixels a second at
     // full tilt.
-    void keepCursorWithin(const SDL_Rect& picture, int32_t scale);
+    void keepCursorWithin(const SDL_Rect& picture, float scale);
     void moveCursor();
     // Where the cursor is, while the pad was the last to move it.
     bool cursor(int& x, int& y) const;
@@ -65,7 +65,7 @@ private:
     int32_t aimX = 0;  // the right stick
     int32_t aimY = 0;
     SDL_Rect picture = {0, 0, 600, 600};
-    int32_t scale = 1;
+    float scale = 1.0f;
     float cursorX = 300.0f;
     float cursorY = 300.0f;
     bool cursorShown = false;

@@ -558,6 +558,28 @@ class WebTest(unittest.TestCase):
     def test_a_click_builds_the_tile_under_the_pointer_at_scale_2(self):
         self.clicks_build_the_tile_under_the_pointer(1400, 1400, 2)
 
+    def test_a_1080_line_window_is_filled_to_its_height(self):
+        # Scale 1 would leave almost half the height unused: the picture
+        # fills it, between whole scales, and clicks still build under the
+        # pointer.
+        page = self.open(1920, 1080 + 143)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        room = page.driver.execute_script(
+            "return innerHeight - document.getElementById('bar').offsetHeight")
+        _, _, _, height = page.rect_of("document.getElementById('canvas')")
+        print("the picture is %.0f of the room's %d pixels" % (height, room))
+        self.assertGreaterEqual(height, 0.9 * room)
+        self.assertEqual(page.rect_of("document.getElementById('widened')"),
+                         page.rect_of("document.getElementById('canvas')"))
+        page.key(" ")
+        self.assertTrue(poll(lambda: settled(page)))
+        x = WINDOW // 2 + 2 * TILE + TILE // 2
+        y = floor_top(page.canvas()) - TILE // 2
+        self.assertEqual(page.canvas().at(x, y), LEVEL_BACKGROUND)
+        page.click(x, y)
+        self.assertTrue(poll(lambda: page.canvas().at(x, y) != LEVEL_BACKGROUND),
+                        "no tile at (%d, %d)" % (x, y))
+
     def test_a_held_key_turns_the_level_once_and_a_flood_leaves_no_backlog(self):
         page = self.open()
         self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))

@@ -5,6 +5,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned leftButton = 1;
@@ -57,7 +59,8 @@ bool framedOnClear(const Canvas& shot, int x, int y, int size, int scale) {
     auto inSquare = [](int col, int row, int left, int top, int side) {
         return col >= left && col < left + side && row >= top && row < top + side;
     };
-    for (int row = y - width; row < y + size + width; ++row) {
+    // A picture as tall as the screen has its frame beside it only.
+    for (int row = std::max(0, y - width); row < std::min(shot.height, y + size + width); ++row) {
         for (int col = x - width; col < x + size + width; ++col) {
             if (!inSquare(col, row, x, y, size) && shot.at(col, row) != palette::panelRim) {
                 return false;
@@ -180,7 +183,7 @@ TEST(WindowModeTest, FullScreenCentresThePictureAtTheLargestScaleThatFitsInAFram
         const char* screen;
         int scale, x, y;
     };
-    for (const Case& c : {Case{"1920x1080x24", 1, 660, 240}, Case{"2560x1440x24", 2, 680, 120}}) {
+    for (const Case& c : {Case{"1024x768x24", 1, 212, 84}, Case{"2560x1440x24", 2, 680, 120}}) {
         GameSession game(withArguments({"--fullscreen"}, c.screen));
         ASSERT_TRUE(game.waitForWindow()) << c.screen;
         EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
@@ -195,17 +198,55 @@ TEST(WindowModeTest, FullScreenCentresThePictureAtTheLargestScaleThatFitsInAFram
     }
 }
 
+// On the most common screen the whole scale leaves almost half the height
+// unused: the picture fills the height, each of its pixels a sharp block of
+// 1.8 screen pixels, and a click still builds under the pointer.
+TEST(WindowModeTest, FullScreenOnA1080LineScreenFillsItsHeightSharply) {
+    GameSession game(withArguments({"--fullscreen"}, "1920x1080x24"));
+    ASSERT_TRUE(game.waitForWindow());
+    // The middle of each picture pixel, 1.8 screen pixels apart.
+    auto middle = [](int pixel) { return (pixel * 18 + 9) / 10; };
+    const Canvas menu = mainMenu();
+    EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 600; ++x) {
+                if (shot.at(420 + middle(x), middle(y)) != menu.at(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return framedOnClear(shot, 420, 0, 1080, 2);
+    }));
+    game.tap(XK_space);
+    // The middle of the cell two up and four right of the figure's.
+    const int x = 420 + middle(525);
+    const int y = middle(220);
+    ASSERT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
+        return shot.at(x, y) == levelBackground &&
+               shot.at(420 + middle(322), middle(356)) != levelBackground;
+    }));
+    game.moveMouseOnScreen(x, y);
+    game.buttonDown(leftButton);
+    game.buttonUp(leftButton);
+    EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
+        return shot.at(x, y) != levelBackground && shot.at(x - 30, y) != levelBackground;
+    }));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
+}
+
 TEST(WindowModeTest, F11GoesToFullScreenAndBackInTheMenuAndInPlay) {
-    GameSession game(withArguments({}, "1920x1080x24"));
+    GameSession game(withArguments({}, "1024x768x24"));
     ASSERT_TRUE(game.waitForWindow());
     ASSERT_TRUE(game.waitForScreen(
         [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
     auto fullScreenMenu = [](const Canvas& shot) {
-        return showsScaled(shot, mainMenu(), 1, 660, 240) && framedOnClear(shot, 660, 240, 600, 1);
+        return showsScaled(shot, mainMenu(), 1, 212, 84) && framedOnClear(shot, 212, 84, 600, 1);
     };
     game.tap(XK_F11);
     EXPECT_TRUE(game.waitForWholeScreen(fullScreenMenu));
-    game.moveMouseOnScreen(960, 540);
+    game.moveMouseOnScreen(512, 384);
     game.tap(XK_F11);
     EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
         return shot.width == 600 && showsPicture(shot, assets::mainMenuPicture.name);
@@ -217,10 +258,10 @@ TEST(WindowModeTest, F11GoesToFullScreenAndBackInTheMenuAndInPlay) {
         [](const Canvas& shot) { return shot.at(300, 250) == levelBackground; }));
     game.tap(XK_F11);
     EXPECT_TRUE(game.waitForWholeScreen([](const Canvas& shot) {
-        return shot.at(660 + 300, 240 + 250) == levelBackground &&
-               framedOnClear(shot, 660, 240, 600, 1);
+        return shot.at(212 + 300, 84 + 250) == levelBackground &&
+               framedOnClear(shot, 212, 84, 600, 1);
     }));
-    game.moveMouseOnScreen(960, 540);
+    game.moveMouseOnScreen(512, 384);
     game.tap(XK_F11);
     EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
         return shot.width == 600 && shot.at(300, 250) == levelBackground;
@@ -322,11 +363,11 @@ TEST(WindowModeTest, AScaleTooLargeForTheDesktopIsLoweredToOneThatFits) {
 // Full screen picks its own scale; F11 then opens the window at the one
 // that fits, not the one asked for.
 TEST(WindowModeTest, F11FromFullScreenOpensAWindowThatFits) {
-    GameSession game(withArguments({"--fullscreen", "--scale", "4"}, "1920x1080x24"));
+    GameSession game(withArguments({"--fullscreen", "--scale", "4"}, "1024x768x24"));
     ASSERT_TRUE(game.waitForWindow());
     EXPECT_TRUE(game.waitForWholeScreen(
-        [](const Canvas& shot) { return showsScaled(shot, mainMenu(), 1, 660, 240); }));
-    game.moveMouseOnScreen(960, 540);
+        [](const Canvas& shot) { return showsScaled(shot, mainMenu(), 1, 212, 84); }));
+    game.moveMouseOnScreen(512, 384);
     game.tap(XK_F11);
     EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
         return shot.width == 600 && showsPicture(shot, assets::mainMenuPicture.name);
@@ -334,7 +375,7 @@ TEST(WindowModeTest, F11FromFullScreenOpensAWindowThatFits) {
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_EQ(game.err(),
-              "korvn: a window at scale 4 (2400 x 2400) does not fit the 1920 x 1080 desktop; it "
+              "korvn: a window at scale 4 (2400 x 2400) does not fit the 1024 x 768 desktop; it "
               "opens at scale 1.\n");
 }
 
@@ -344,9 +385,9 @@ TEST(WindowModeTest, AWalkGoesOnThroughF11UntilTheKeyIsLetGo) {
     // The walk shows as the level's left wall moving left past the picture;
     // 230 px on, the wall is gone from the view and shows no more.
     auto wallEnd = [](const Canvas& shot) {
-        for (int x = 660; x < 660 + 600; ++x) {
-            if (shot.at(x, 240 + 320) == levelBackground) {
-                return x - 660;
+        for (int x = 212; x < 212 + 600; ++x) {
+            if (shot.at(x, 84 + 320) == levelBackground) {
+                return x - 212;
             }
         }
         return 600;
@@ -354,12 +395,12 @@ TEST(WindowModeTest, AWalkGoesOnThroughF11UntilTheKeyIsLetGo) {
     // A machine slow to switch may let the wall leave the view before the
     // switch is seen: that try tells nothing, and another is made.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        GameSession game(withArguments({}, "1920x1080x24"));
+        GameSession game(withArguments({}, "1024x768x24"));
         ASSERT_TRUE(game.startPlay());
         game.keyDown(XK_d);
         game.tap(XK_F11);
         ASSERT_TRUE(game.waitForWholeScreen(
-            [](const Canvas& shot) { return framedOnClear(shot, 660, 240, 600, 1); }));
+            [](const Canvas& shot) { return framedOnClear(shot, 212, 84, 600, 1); }));
         const int walkedTo = wallEnd(game.screenshotOfScreen());
         if (walkedTo < 40) {
             game.keyUp(XK_d);
