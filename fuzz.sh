@@ -18,7 +18,7 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
     echo "fuzz.sh: SECONDS is a whole number of seconds, not '$seconds'" >&2
     exit 2
 fi
-targets=(picture sound recording commandLine)
+targets=(picture sound recording commandLine controls)
 
 ensure_packages "${GAME_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 CC=clang CXX=clang++ configure_game build-fuzz -DKORVN_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

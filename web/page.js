@@ -296,11 +296,16 @@ function showHelp() {
 
 fit();
 
-// index.html?mute plays without sound, as korvn --mute does.
-const mute = new URLSearchParams(location.search).has("mute");
+// index.html?mute plays without sound, as korvn --mute does, and
+// ?speed=PERCENT a slower game, as korvn --speed PERCENT does.
+const query = new URLSearchParams(location.search);
+const gameArguments = query.has("mute") ? ["--mute"] : [];
+if (query.has("speed")) {
+  gameArguments.push("--speed", query.get("speed"));
+}
 var Module = {
   canvas: canvas,
-  arguments: mute ? ["--mute"] : [],
+  arguments: gameArguments,
   print: (text) => console.log(text),
   // The browser's SDL notes once that it copies a drawn picture back for
   // the game to read (the panel, which the game draws its marks into).

@@ -71,7 +71,7 @@ bool Character::walksAlongAFloor() const {
 void Character::draw() {
     if (frame == -1) {
         drawSheetCell(leftRow, 0);
-        animationTick = currentTicks();
+        animationTick = gameTime(currentTicks());
         frame = 0;
     }
     bool upright = motion == facts::standing || motion == facts::walking;
@@ -83,9 +83,9 @@ void Character::draw() {
     }
     drawnX = truncated(x);
     drawnY = truncated(y);
-    if (tickDifference(currentTicks(), animationTick) > animationStep) {
+    if (tickDifference(gameTime(currentTicks()), animationTick) > animationStep) {
         frame = frame + 1 >= assets::figure::frameCount ? 0 : frame + 1;
-        animationTick = currentTicks();
+        animationTick = gameTime(currentTicks());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/Main.h"
 
 #include "display/Display.h"
+#include "game/ControlsFile.h"
 #include "game/GameObjects.h"
 #include "game/Options.h"
 #include "game/Recorder.h"
@@ -9,9 +10,11 @@
 #include "game/printable.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "platform/Files.h"
 
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -113,6 +116,49 @@ int play(Game* game, const Options& options, Recorder* recorder, Replayer* repla
     return status;
 }
 
+// The text of the player's controls file, if there is one; a file that is
+// there but cannot be used is said in one line, and the game plays with
+// its own controls. False when the file --controls names is not there.
+bool readControls(const Options& options, std::string& path, std::string& text) {
+    const bool named = !options.controlsPath.empty();
+    path = named ? options.controlsPath : ControlsFile::defaultPath();
+    std::vector<unsigned char> bytes;
+    const FileRead read =
+        path.empty() ? FileRead::missing : readRegularFile(path, ControlsFile::largestFile, bytes);
+    const std::string own = "; the game plays with its own controls";
+    switch (read) {
+        case FileRead::missing:
+            return !named;
+        case FileRead::unreadable:
+            std::cerr << "korvn: the controls file " << printable(path) << " cannot be read" << own
+                      << std::endl;
+            return true;
+        case FileRead::tooLarge:
+            std::cerr << "korvn: the controls file " << printable(path)
+                      << " is larger than a controls file can be ("
+                      << ControlsFile::largestFile / 1024 << " KiB)" << own << std::endl;
+            return true;
+        case FileRead::read:
+            text.assign(bytes.begin(), bytes.end());
+            return true;
+    }
+    return true;
+}
+
+// The controls the file's text makes, each line that cannot be used said on
+// a line of its own. (Key names are known once video has started.)
+Controls controlsOf(const std::string& path, const std::string& text) {
+    if (text.empty()) {
+        return Controls::defaults();
+    }
+    std::vector<std::string> problems;
+    Controls controls = ControlsFile::parse(text, problems);
+    for (const std::string& problem : problems) {
+        std::cerr << "korvn: " << printable(path) << ":" << printable(problem) << std::endl;
+    }
+    return controls;
+}
+
 }  // namespace
 
 int korvn::main(int argc, char* argv[]) {
@@ -129,19 +175,28 @@ int korvn::main(int argc, char* argv[]) {
         case Options::Action::play:
             break;
     }
-    // A recording is read and checked whole, and a new one opened, before
-    // any window opens; the new one's header says the window that opened.
+    // A recording is read and checked whole, a new one opened and the
+    // controls file read, before any window opens; the new recording's
+    // header says the window that opened.
     std::unique_ptr<Replayer> replayer;
     std::unique_ptr<Recorder> recorder;
     WindowMode windowMode = options.windowMode;
     std::string fault;
+    setGameSpeed(options.speed);
     if (!options.replayPath.empty()) {
         replayer = std::make_unique<Replayer>();
         if (!replayer->load(options.replayPath, fault)) {
             return refuse("korvn: " + printable(options.replayPath) + " " + fault);
         }
         windowMode = replayer->recording().windowMode;
+        setGameSpeed(replayer->recording().speed);
         replayer->standIn(options.fast);
+    }
+    std::string controlsPath;
+    std::string controls;
+    if (replayer == nullptr && !readControls(options, controlsPath, controls)) {
+        return refuse("korvn: the controls file " + printable(options.controlsPath) +
+                      " is not there");
     }
     if (!options.recordPath.empty()) {
         recorder = std::make_unique<Recorder>();
@@ -157,6 +212,7 @@ int korvn::main(int argc, char* argv[]) {
     if (!objects.built()) {
         return 1;
     }
+    useControls(controlsOf(controlsPath, controls));
     if (recorder != nullptr && !recorder->begin(objects.display->mode)) {
         sayWhyTheRecordingStopped(*recorder, options);
     }

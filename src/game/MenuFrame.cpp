@@ -5,6 +5,7 @@
 #include "display/switchFullscreen.h"
 #include "game/Timer.h"
 #include "input/Input.h"
+#include "platform/Clock.h"
 #include "shared/Assets.h"
 #include "shared/Game.h"
 #include "sound/FrameSounds.h"
@@ -52,7 +53,7 @@ void runMenuFrame(Game* game) {
     timer.startFrame();
     // Play's clock stands still in the menus, so the time spent there never
     // reaches the figure: the first frame of play moves it by one frame.
-    timer.lastTicks = timer.frameStart;
+    timer.lastTicks = gameTime(timer.frameStart);
     GameState before = game->state;
     if (pollEvent(&game->input->event) != 0) {
         applyMenuEvent(game, game->input->event);

@@ -2,6 +2,7 @@
 
 #include "game/printable.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -24,6 +25,16 @@ bool optionWithValue(const char* name, int argc, char* argv[], int& i, std::stri
     missing = i + 1 >= argc;
     value = missing ? "" : argv[++i];
     return true;
+}
+
+// A whole number from 50 to 100, in digits only.
+bool readSpeed(const std::string& text, int32_t& speed) {
+    if (text.empty() || text.size() > 3 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    speed = std::stoi(text);
+    return speed >= 50 && speed <= 100;
 }
 
 bool readScale(const std::string& text, int32_t& scale) {
@@ -53,6 +64,12 @@ Options checked(const Options& options) {
     }
     if (replaying && (options.windowMode.scale != 1 || options.windowMode.fullscreen)) {
         return refused("a replay shows the window its play was recorded in");
+    }
+    if (replaying && options.speed != 100) {
+        return refused("a replay plays at the speed its play was recorded at");
+    }
+    if (replaying && !options.controlsPath.empty()) {
+        return refused("a replay plays what its play's controls made, without --controls");
     }
     return options;
 }
@@ -95,6 +112,19 @@ Options Options::parse(int argc, char* argv[]) {
                 return refused("--replay needs the file of a recorded play");
             }
             options.replayPath = value;
+        } else if (optionWithValue("--controls", argc, argv, i, value, missing)) {
+            if (missing || value.empty()) {
+                return refused("--controls needs the file of the controls to play with");
+            }
+            options.controlsPath = value;
+        } else if (optionWithValue("--speed", argc, argv, i, value, missing)) {
+            if (missing) {
+                return refused("--speed needs a share of the game's speed, from 50 to 100");
+            }
+            if (!readSpeed(value, options.speed)) {
+                return refused("--speed takes a share of the game's speed from 50 to 100, not '" +
+                               printable(value) + "'");
+            }
         } else if (argument == "--fast") {
             options.fast = true;
         } else {
@@ -105,7 +135,8 @@ Options Options::parse(int argc, char* argv[]) {
 }
 
 const char* Options::usage() {
-    return "Usage: korvn [--scale N] [--fullscreen] [--mute] [--record FILE]\n"
+    return "Usage: korvn [--scale N] [--fullscreen] [--mute] [--speed PERCENT]\n"
+           "             [--controls FILE] [--record FILE]\n"
            "       korvn --replay FILE [--fast] [--mute]\n"
            "\n"
            "k o r v ' n, a tile game: walk with a and d, jump with w, build and remove tiles\n"
@@ -121,6 +152,13 @@ const char* Options::usage() {
            "                as the screen where that leaves a third of it unused (F11\n"
            "                switches between the window and full screen)\n"
            "  --mute        no sound\n"
+           "  --speed PERCENT\n"
+           "                the game's time at that share of the clock's, 50 to 100: a\n"
+           "                slower game, for more time to react\n"
+           "  --controls FILE\n"
+           "                the controls to play with, in place of\n"
+           "                ~/.config/korvn/controls (lines such as \"jump = up, pad south\";\n"
+           "                see man korvn)\n"
            "  --record FILE write the play to FILE as it goes, to be played again\n"
            "  --replay FILE play FILE again, then say whether the game ends as it did\n"
            "  --fast        with --replay: as fast as it goes, without sleeping\n"

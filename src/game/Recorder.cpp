@@ -83,7 +83,7 @@ bool Recorder::open(const std::string& path, std::string& fault) {
 }
 
 bool Recorder::begin(const WindowMode& windowMode) {
-    return append(Recording::header(KORVN_VERSION, windowMode));
+    return append(Recording::header(KORVN_VERSION, windowMode, gameSpeed()));
 }
 
 void Recorder::listen() {

@@ -183,13 +183,15 @@ bool RecordedFrame::event(SDL_Event& event) const {
     }
 }
 
-std::string Recording::header(const std::string& gameVersion, const WindowMode& windowMode) {
+std::string Recording::header(const std::string& gameVersion, const WindowMode& windowMode,
+                              int32_t speed) {
     std::string out(magic, magicSize);
     put(out, formatVersion, 2);
     put(out, gameVersion.size(), 1);
     out += gameVersion;
     put(out, static_cast<uint64_t>(windowMode.scale), 1);
     put(out, windowMode.fullscreen ? 1 : 0, 1);
+    put(out, static_cast<uint64_t>(speed), 1);
     return sealed(out);
 }
 
@@ -234,6 +236,7 @@ std::string Recording::end(uint32_t frameCount, uint64_t digest) {
 bool Recording::read(const std::string& path, Recording& recording, std::string& fault) {
     std::vector<unsigned char> file;
     switch (readRegularFile(path, largestFile, file)) {
+        case FileRead::missing:
         case FileRead::unreadable:
             return fail(fault, "cannot be read");
         case FileRead::tooLarge:
@@ -258,10 +261,12 @@ bool Recording::parse(const std::string& bytes, Recording& recording, std::strin
     recording.gameVersion = in.text(static_cast<size_t>(in.take(1)));
     recording.windowMode.scale = static_cast<int32_t>(in.take(1));
     recording.windowMode.fullscreen = in.take(1) != 0;
+    recording.speed = static_cast<int32_t>(in.take(1));
     size_t headerEnd = in.at;
     uint32_t crc = static_cast<uint32_t>(in.take(4));
     if (in.past || crc != crc32(bytes.substr(0, headerEnd)) || recording.windowMode.scale < 1 ||
-        recording.windowMode.scale > WindowMode::largestScale) {
+        recording.windowMode.scale > WindowMode::largestScale || recording.speed < 50 ||
+        recording.speed > 100) {
         return fail(fault, "is damaged in its header");
     }
     while (in.at < bytes.size()) {

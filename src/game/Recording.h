@@ -4,7 +4,8 @@
 // The file, little-endian:
 //   header  "KORVNREC", the format version (2 bytes), the game's version
 //           (a byte of length, then its text), the window's scale and full
-//           screen (a byte each), and a CRC-32 of all before it (4 bytes)
+//           screen (a byte each), the game's speed in percent (a byte), and
+//           a CRC-32 of all before it (4 bytes)
 //   frames  each 'F', the length of its body (2 bytes), the body and a
 //           CRC-32 of tag, length and body. The body: the tick counts read
 //           (a count in 2 bytes, 4 bytes each), the event taken (a byte of
@@ -44,7 +45,7 @@ struct RecordedFrame {
 };
 
 struct Recording {
-    static constexpr uint16_t formatVersion = 1;
+    static constexpr uint16_t formatVersion = 2;
     // A digest of the game's state goes with every so many frames, so that
     // a replay that goes its own way says where.
     static constexpr uint32_t digestEvery = 60;
@@ -53,6 +54,7 @@ struct Recording {
 
     std::string gameVersion;
     WindowMode windowMode;
+    int32_t speed = 100;  // the share of the clock's time the game's ran at
     std::vector<RecordedFrame> frames;
     bool ended = false;  // the play ended as it should, with an end record
     uint64_t endDigest = 0;
@@ -63,7 +65,8 @@ struct Recording {
     // The same for a recording's bytes.
     static bool parse(const std::string& bytes, Recording& recording, std::string& fault);
 
-    static std::string header(const std::string& gameVersion, const WindowMode& windowMode);
+    static std::string header(const std::string& gameVersion, const WindowMode& windowMode,
+                              int32_t speed);
     static std::string frame(const RecordedFrame& frame);
     static std::string end(uint32_t frameCount, uint64_t digest);
 };

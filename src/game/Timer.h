@@ -10,8 +10,8 @@ struct Timer {
     // A frame runs at most this many; a longer stall is let go.
     static constexpr int32_t mostSteps = 6;
 
-    int32_t lastTicks = 0;   // start of the previous gameplay frame
-    int32_t frameStart = 0;  // start of the current frame, of either kind
+    int32_t lastTicks = 0;   // start of the previous gameplay frame, in the game's time
+    int32_t frameStart = 0;  // start of the current frame, of either kind, by the clock
     int32_t owed = 0;        // game time not stepped yet, under a step
 
     void startFrame();

@@ -199,5 +199,5 @@ void applyHeldInput(Input* input, Game* game, int32_t stepTicks) {
 
 void handleGameplayInput(Input* input, Game* game) {
     applyGameplayEvent(input, game);
-    applyHeldInput(input, game, currentTicks());
+    applyHeldInput(input, game, gameTime(currentTicks()));
 }

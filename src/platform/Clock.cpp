@@ -31,6 +31,7 @@ void sdlDelay(uint32_t milliseconds) {
 
 TickReader tickReader = sdlTicks;
 Sleeper sleeper = sdlDelay;
+int32_t speed = 100;
 
 }  // namespace
 
@@ -50,6 +51,25 @@ void yieldToSystem() {
 
 int32_t tickDifference(int32_t later, int32_t earlier) {
     return static_cast<int32_t>(static_cast<uint32_t>(later) - static_cast<uint32_t>(earlier));
+}
+
+void setGameSpeed(int32_t percent) {
+    speed = percent;
+}
+
+int32_t gameSpeed() {
+    return speed;
+}
+
+// Counted from the clock's start, so that at full speed the game's time is
+// the clock's own.
+int32_t gameTime(int32_t ticks) {
+    if (speed == 100) {
+        return ticks;
+    }
+    const uint64_t scaled =
+        uint64_t{static_cast<uint32_t>(ticks)} * static_cast<uint32_t>(speed) / 100;
+    return static_cast<int32_t>(static_cast<uint32_t>(scaled));
 }
 
 void useClock(TickReader readTicks, Sleeper sleep) {

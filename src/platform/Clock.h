@@ -18,6 +18,14 @@ void yieldToSystem();
 // tick count wraps.
 int32_t tickDifference(int32_t later, int32_t earlier);
 
+// The game's own time runs at a share of the clock's, percent of it (100
+// unless the player asks for a slower game): the rules and the figure's
+// animation go by it, the pacing of the frames by the clock itself.
+void setGameSpeed(int32_t percent);
+int32_t gameSpeed();
+// The game's time at a reading of the clock.
+int32_t gameTime(int32_t ticks);
+
 // Replaces the clock; useSdlClock() puts SDL's back.
 void useClock(TickReader readTicks, Sleeper sleep);
 void useSdlClock();

@@ -47,3 +47,22 @@ bool Controls::actionOfKey(int symbol, Action& action) const {
 bool Controls::actionOfPadButton(PadButton button, Action& action) const {
     return findAction(padButtons, button, action);
 }
+
+// A page has no controls file: the browser's SDL knows no key's name.
+bool keyCalled([[maybe_unused]] const std::string& name, [[maybe_unused]] int& symbol) {
+#ifndef __EMSCRIPTEN__
+    for (int key = SDLK_FIRST; key < SDLK_LAST; ++key) {
+        const char* called = SDL_GetKeyName(static_cast<SDLKey>(key));
+        if (called != nullptr && name == called && name != "unknown key") {
+            symbol = key;
+            return true;
+        }
+    }
+#endif
+    return false;
+}
+
+std::string keyName(int symbol) {
+    const char* called = SDL_GetKeyName(static_cast<SDLKey>(symbol));
+    return called != nullptr ? called : "";
+}

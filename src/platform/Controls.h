@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 enum class Action : uint8_t { walkLeft, walkRight, jump, turn, pause, build, remove };
@@ -37,3 +38,9 @@ struct Controls {
     bool actionOfKey(int symbol, Action& action) const;
     bool actionOfPadButton(PadButton button, Action& action) const;
 };
+
+// The key SDL calls by the name (as SDL_GetKeyName gives it: "a", "left",
+// "space", "right shift"); false for none. SDL knows its keys' names once
+// video has started.
+bool keyCalled(const std::string& name, int& symbol);
+std::string keyName(int symbol);

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -26,6 +27,7 @@ int openRegular(const std::string& path) {
     struct stat status;
     if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         close(descriptor);
+        errno = EISDIR;  // there, but no file to read
         return -1;
     }
     return descriptor;
@@ -38,7 +40,7 @@ int openRegular(const std::string& path) {
 FileRead readRegularFile(const std::string& path, size_t most, std::vector<unsigned char>& bytes) {
     int descriptor = openRegular(path);
     if (descriptor < 0) {
-        return FileRead::unreadable;
+        return errno == ENOENT ? FileRead::missing : FileRead::unreadable;
     }
     struct stat status;
     FileRead result = FileRead::unreadable;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-enum class FileRead { read, unreadable, tooLarge };
+enum class FileRead { read, missing, unreadable, tooLarge };
 
 // The whole of a regular file of at most most bytes, read at the size it
-// had when it was opened; unreadable for anything else (missing, a folder,
-// a pipe, cut while it was read).
+// had when it was opened; missing when there is none, unreadable for
+// anything else (a folder, a pipe, no leave to read it, cut while read).
 FileRead readRegularFile(const std::string& path, size_t most, std::vector<unsigned char>& bytes);
 
 // A PNG picture, decoded only when its header says it is at most largest

@@ -1,6 +1,9 @@
 // Time as play meets it: slow machines, stalls, and time spent in the menus.
 #include "PlayFixture.h"
+#include "game/StateMachine.h"
 #include "input/GameplayInput.h"
+#include "platform/Clock.h"
+#include "platform/Events.h"
 
 #include <gtest/gtest.h>
 
@@ -302,4 +305,54 @@ TEST_F(FrameTimeTest, AReturnFromTheEndScreenShowsNoFrameOfTheFinishedLevel) {
         pushKey(SDLK_SPACE, false);
         frame();
     }
+}
+
+// --speed: the game's time at a share of the clock's, for every rule. At
+// half speed a walk covers half the ground in the same time, and a held
+// jump rises as high, only more slowly.
+TEST(SpeedTest, AtHalfSpeedAWalkGoesHalfAsFarAndAJumpRisesAsHigh) {
+    struct Played {
+        float walked;
+        float rise;
+    };
+    auto playAt = [](int32_t speed) {
+        setGameSpeed(speed);
+        WorkingDirectory dir;
+        FakeClock clock;
+        TestWorld world;
+        world.startPlay();
+        world.level().coins[5][13] = world.level().coinsBackup[5][13] = 1;
+        Character& figure = *world.character;
+        auto frames = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                runFrame(&world.game);
+                FakeClock::now += 16;
+            }
+        };
+        frames(200);  // down onto the floor
+        const float start = figure.x;
+        pushKey(SDLK_d, true);
+        frames(40);
+        pushKey(SDLK_d, false);
+        const float walked = figure.x - start;
+        frames(200);
+        const float floor = figure.y;
+        float highest = floor;
+        pushKey(SDLK_w, true);
+        for (int i = 0; i < 120; ++i) {
+            frames(1);
+            highest = std::min(highest, figure.y);
+        }
+        pushKey(SDLK_w, false);
+        frames(1);
+        forgetHeldInputs();
+        return Played{walked, floor - highest};
+    };
+    const Played full = playAt(100);
+    const Played half = playAt(50);
+    setGameSpeed(100);
+    EXPECT_GT(full.walked, 100.0f);
+    EXPECT_NEAR(half.walked, full.walked / 2, 5.0f);
+    EXPECT_GT(full.rise, 50.0f);
+    EXPECT_NEAR(half.rise, full.rise, 2.0f);
 }

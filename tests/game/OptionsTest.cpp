@@ -99,3 +99,39 @@ TEST(OptionsTest, ARecordingIsWrittenOrReplayedByTheFileNamed) {
         EXPECT_EQ(options.refusal, refusal);
     }
 }
+
+TEST(OptionsTest, ASlowerGameAndThePlayersControlsAreAskedFor) {
+    Options options = parse({"--speed", "50", "--controls", "my controls"});
+    EXPECT_EQ(options.action, Options::Action::play);
+    EXPECT_EQ(options.speed, 50);
+    EXPECT_EQ(options.controlsPath, "my controls");
+    EXPECT_EQ(parse({"--speed=100"}).speed, 100);
+    EXPECT_EQ(parse({}).speed, 100);
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--speed", "49"},
+         "korvn: --speed takes a share of the game's speed from 50 to 100, not '49' (see korvn "
+         "--help)"},
+        {{"--speed=101"},
+         "korvn: --speed takes a share of the game's speed from 50 to 100, not '101' (see korvn "
+         "--help)"},
+        {{"--speed", "75%"},
+         "korvn: --speed takes a share of the game's speed from 50 to 100, not '75%' (see korvn "
+         "--help)"},
+        {{"--speed"},
+         "korvn: --speed needs a share of the game's speed, from 50 to 100 (see korvn "
+         "--help)"},
+        {{"--controls"},
+         "korvn: --controls needs the file of the controls to play with (see korvn --help)"},
+        {{"--replay", "a", "--speed", "50"},
+         "korvn: a replay plays at the speed its play was recorded at (see korvn --help)"},
+        {{"--replay", "a", "--controls", "b"},
+         "korvn: a replay plays what its play's controls made, without --controls (see korvn "
+         "--help)"},
+    };
+    for (const auto& [words, refusal] : refused) {
+        Options refusedOptions = parse(words);
+        EXPECT_EQ(refusedOptions.action, Options::Action::refuse) << words[0];
+        EXPECT_EQ(refusedOptions.refusal, refusal);
+    }
+}

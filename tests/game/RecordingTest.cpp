@@ -4,6 +4,7 @@
 #include "RunGame.h"
 #include "TestWorld.h"
 #include "game/Recording.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -16,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string encoded(const Recording& recording) {
-    std::string bytes = Recording::header(recording.gameVersion, recording.windowMode);
+    std::string bytes =
+        Recording::header(recording.gameVersion, recording.windowMode, recording.speed);
     for (const RecordedFrame& frame : recording.frames) {
         bytes += Recording::frame(frame);
     }
@@ -93,6 +95,36 @@ TEST_F(RecordingTest, APlayRecordedReplaysToTheSameState) {
     EXPECT_EQ(replayed.err, "");
 }
 
+// A play at a slower speed holds its speed, and replays at it exactly.
+TEST_F(RecordingTest, APlayAtThreeQuartersSpeedReplaysAtIt) {
+    {
+        CapturedOutput quiet;
+        RandomPlayer player(11);
+        ASSERT_EQ(runGame({"--record", path, "--mute", "--speed", "75"},
+                          [&](size_t frame) {
+                              if (frame == 0) {
+                                  pushKey(SDLK_SPACE, true);
+                              } else if (frame == 600) {
+                                  pushQuit();
+                              } else if (frame < 600) {
+                                  player.push();
+                              }
+                          }),
+                  0);
+    }
+    setGameSpeed(100);
+    Recording recording;
+    std::string fault;
+    ASSERT_TRUE(Recording::read(path, recording, fault)) << fault;
+    EXPECT_EQ(recording.speed, 75);
+    Replayed replayed = replay(path);
+    EXPECT_EQ(replayed.status, 0) << replayed.out << replayed.err;
+    EXPECT_NE(replayed.out.find("the game ends as it did when recorded"), std::string::npos)
+        << replayed.out;
+    EXPECT_EQ(gameSpeed(), 75);
+    setGameSpeed(100);
+}
+
 // A pad's play is recorded as the game's own keys and buttons, and the
 // pointer where its cursor was: it replays without a pad.
 TEST_F(RecordingTest, APlayWithAPadReplaysToTheSameState) {
@@ -158,11 +190,11 @@ TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
     std::string fault;
     ASSERT_TRUE(Recording::read(path, recording, fault)) << fault;
     const size_t endSize = Recording::end(0, 0).size();
-    const size_t headerSize = Recording::header(recording.gameVersion, {}).size();
+    const size_t headerSize = Recording::header(recording.gameVersion, {}, 100).size();
     const std::string withoutEnd = good.substr(0, good.size() - endSize);
 
     std::string otherVersion = good;
-    otherVersion[8] = 2;
+    otherVersion[8] = static_cast<char>(Recording::formatVersion + 1);
     const std::string header = good.substr(0, headerSize);
     // A frame that says it read the clock 65535 times, in 6 bytes.
     const std::string countBeyond = sealed('F', std::string("\xff\xff\0\0\0\0", 6));
@@ -180,7 +212,7 @@ TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
     const Case cases[] = {
         {"empty", "", "is not a recording of k o r v ' n"},
         {"wrong name", "KORVNPIC" + good.substr(8), "is not a recording of k o r v ' n"},
-        {"other version", otherVersion, "is a recording of format version 2"},
+        {"other version", otherVersion, "is a recording of format version 3"},
         {"cut inside a frame", good.substr(0, headerSize + 9), "is cut inside frame 0"},
         {"a flipped byte", flipped, "is damaged in frame 0"},
         {"an end and no frame", header + Recording::end(0, 0), "holds no frame"},

@@ -188,7 +188,7 @@ Picture surfaceOf(int w, int h) {
 
 void TestWorld::startPlay() {
     game.state = GamePlay;
-    timer->lastTicks = currentTicks() - Timer::stepMilliseconds;
+    timer->lastTicks = gameTime(currentTicks()) - Timer::stepMilliseconds;
 }
 
 void TestWorld::showWholeWorld() {

@@ -749,10 +749,12 @@ class WebTest(unittest.TestCase):
         self.assertTrue(walked is None or walked > start["left"] + 2 * TILE,
                         "the walk while jumping: %s to %s" % (start["left"], walked))
 
-    def test_the_page_mutes_as_the_game_does(self):
-        page = self.open(query="?mute")
+    def test_the_page_mutes_and_slows_as_the_game_does(self):
+        page = self.open(query="?mute&speed=60")
         self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
         self.assertEqual(page.lines()[:len(STARTUP_LINES)], STARTUP_LINES)
+        self.assertEqual(page.driver.execute_script("return Module.arguments"),
+                         ["--mute", "--speed", "60"])
 
 
 if __name__ == "__main__":

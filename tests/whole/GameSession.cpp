@@ -189,6 +189,8 @@ void GameSession::startGame(const GameOptions& options) {
     setenv("SDL_DISKAUDIODELAY", "20", 1);
     setenv("LSAN_OPTIONS", "suppressions=" LEAK_SUPPRESSIONS ":print_suppressions=0", 1);
     setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+    // No player's controls file reaches the tests, but the one a test gives.
+    setenv("XDG_CONFIG_HOME", (fs::path(directory_) / "config").c_str(), 1);
     if (options.pad) {
         setenv("SDL_JOYSTICK_DEVICE", padFile().c_str(), 1);
         setenv("LD_PRELOAD", FAKE_PAD_SHIM, 1);

@@ -4,9 +4,15 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -393,4 +399,59 @@ TEST(PadPlayTest, APadAlonePlaysTheGame) {
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_EQ(game.err(), "");
+}
+
+// The player's own controls, from the file under XDG_CONFIG_HOME: the new
+// keys act, the replaced ones do nothing, the others keep their own, and a
+// line the game cannot use is named once and left out.
+TEST(ControlsPlayTest, APlayersControlsFileIsPlayedBy) {
+    const fs::path config =
+        fs::temp_directory_path() / ("korvn-config-" + std::to_string(getpid()));
+    fs::create_directories(config / "korvn");
+    const fs::path file = config / "korvn" / "controls";
+    std::ofstream(file) << "# the arrows for walking right and jumping\n"
+                           "walk right = right\n"
+                           "jump = up\n"
+                           "fly = q\n";
+    GameOptions options;
+    options.environment = {{"XDG_CONFIG_HOME", config.string()}};
+    GameSession game(options);
+    ASSERT_TRUE(game.startPlay());
+    ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
+
+    const int start = leftWallEnd(game.screenshot());
+    game.hold(XK_d, 400);
+    ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
+    EXPECT_EQ(leftWallEnd(game.screenshot()), start) << "d, replaced, walked";
+    game.hold(XK_Right, 500);
+    ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
+    const int right = leftWallEnd(game.screenshot());
+    EXPECT_LT(right, start - 50) << "the right arrow did not walk";
+    game.hold(XK_a, 300);
+    ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
+    EXPECT_GT(leftWallEnd(game.screenshot()), right + 30) << "a, kept, did not walk";
+
+    const int rest = groundBelowFigure(game.screenshot());
+    game.hold(XK_w, 400);
+    ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
+    EXPECT_EQ(groundBelowFigure(game.screenshot()), rest) << "w, replaced, jumped";
+    game.keyDown(XK_Up);
+    EXPECT_TRUE(game.waitForScreen(
+        [rest](const Canvas& shot) { return groundBelowFigure(shot) > rest + 15; }, 5));
+    game.keyUp(XK_Up);
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "korvn: " + file.string() +
+                              ":4: \"fly\" is no action; the actions are walk left, walk right, "
+                              "jump, turn, pause, build and remove\n");
+    fs::remove_all(config);
+}
+
+TEST(ControlsPlayTest, AControlsFileNamedButNotThereIsRefused) {
+    GameOptions options;
+    options.arguments = {"--controls", "no such file"};
+    GameSession game(options);
+    EXPECT_EQ(game.waitForExit(), 2);
+    EXPECT_EQ(game.out(), "");
+    EXPECT_EQ(game.err(), "korvn: the controls file no such file is not there\n");
 }

@@ -96,7 +96,7 @@ TEST(CommandLineTest, HelpAndVersionAnswerOnStandardOutput) {
     GameSession help(withArguments({"--help"}, "800x700x24"));
     EXPECT_EQ(help.waitForExit(), 0);
     EXPECT_EQ(
-        help.out().rfind("Usage: korvn [--scale N] [--fullscreen] [--mute] [--record FILE]\n", 0),
+        help.out().rfind("Usage: korvn [--scale N] [--fullscreen] [--mute] [--speed PERCENT]\n", 0),
         0u)
         << help.out();
     EXPECT_EQ(help.err(), "");

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libkorvn_game.a"
+)
