@@ -141,7 +141,7 @@ const Uint32* Resampling::widenedRowOf(const SDL_Surface* picture, int32_t row) 
     if (blockOut > 0) {
         reduceInBlocks(pixels, line.data());
     } else {
-        for (size_t i = 0; i < line.size(); ++i) {
+        for (size_t i = 0; i < first.size(); ++i) {
             const int32_t pixel = first[i];
             line[i] = weight[i] == whole ? pixels[pixel]
                                          : mix(pixels[pixel], pixels[pixel + 1], weight[i]);

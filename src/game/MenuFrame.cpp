@@ -6,6 +6,7 @@
 #include "game/Timer.h"
 #include "input/Input.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "shared/Assets.h"
 #include "shared/Game.h"
 #include "sound/FrameSounds.h"
@@ -28,9 +29,9 @@ const char* menuPicture(GameState state) {
 void applyMenuEvent(Game* game, const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         game->state = Quit;
-    } else if (event.type == SDL_KEYDOWN && Input::symbolOf(event) == SDLK_SPACE) {
+    } else if (event.type == SDL_KEYDOWN && keySymbolOf(event) == SDLK_SPACE) {
         game->state = GamePlay;
-    } else if (event.type == SDL_KEYDOWN && Input::symbolOf(event) == SDLK_F11) {
+    } else if (event.type == SDL_KEYDOWN && keySymbolOf(event) == SDLK_F11) {
         switchFullscreen(game);
         keepKeysThroughModeChange();
     } else if (event.type == SDL_MOUSEBUTTONUP) {

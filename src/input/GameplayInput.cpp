@@ -6,6 +6,7 @@
 #include "input/Input.h"
 #include "level/Level.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "shared/Facts.h"
 #include "shared/Game.h"
 
@@ -125,10 +126,10 @@ void applyEvent(Input* input, Game* game) {
             input->mouseHeld = false;
             break;
         case SDL_KEYDOWN:
-            applyKeyDown(input, game, Input::symbolOf(event));
+            applyKeyDown(input, game, keySymbolOf(event));
             break;
         case SDL_KEYUP:
-            applyKeyUp(input, game, Input::symbolOf(event));
+            applyKeyUp(input, game, keySymbolOf(event));
             break;
         default:
             break;

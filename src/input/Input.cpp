@@ -1,7 +1,6 @@
 #include "input/Input.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iostream>
 
 namespace {
@@ -16,13 +15,6 @@ Input::Input() : event() {
     ignoreUnreadEvents();
     startPad();
     std::cout << "Input created.\n";
-}
-
-int Input::symbolOf(const SDL_Event& keyEvent) {
-    static_assert(sizeof(SDLKey) == sizeof(int), "SDLKey is read as an int");
-    int symbol = 0;
-    std::memcpy(&symbol, &keyEvent.key.keysym.sym, sizeof symbol);
-    return symbol;
 }
 
 void Input::setKey(int symbol, bool held) {

@@ -28,10 +28,6 @@ struct Input {
     // opens the pad, if there is one.
     Input();
 
-    // The key symbol of a key event, read as a plain number: an event pushed
-    // by other code may carry a value that is no SDLKey at all.
-    static int symbolOf(const SDL_Event& keyEvent);
-
     // Symbols outside the table are neither stored nor ever held.
     void setKey(int symbol, bool held);
     bool keyHeld(int symbol) const;

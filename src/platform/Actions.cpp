@@ -6,10 +6,6 @@ bool inKeyTable(int symbol) {
     return symbol >= 0 && symbol < keyTableSize;
 }
 
-int symbolOf(const SDL_Event& event) {
-    return static_cast<int>(event.key.keysym.sym);
-}
-
 }  // namespace
 
 Actions::GameInput Actions::inputOf(Action action) {
@@ -99,7 +95,7 @@ bool Actions::keyDown(int symbol) const {
 // A key bound to an action is that action's key; one bound to none passes
 // as it is, but for the game's own keys, which then do nothing.
 void Actions::takeKey(const SDL_Event& event, std::deque<SDL_Event>& out) {
-    const int symbol = symbolOf(event);
+    const int symbol = keySymbolOf(event);
     if (!inKeyTable(symbol)) {
         out.push_back(event);
         return;

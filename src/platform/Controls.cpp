@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -65,4 +66,11 @@ bool keyCalled([[maybe_unused]] const std::string& name, [[maybe_unused]] int& s
 std::string keyName(int symbol) {
     const char* called = SDL_GetKeyName(static_cast<SDLKey>(symbol));
     return called != nullptr ? called : "";
+}
+
+int keySymbolOf(const SDL_Event& keyEvent) {
+    static_assert(sizeof(SDLKey) == sizeof(int), "SDLKey is read as an int");
+    int symbol = 0;
+    std::memcpy(&symbol, &keyEvent.key.keysym.sym, sizeof symbol);
+    return symbol;
 }

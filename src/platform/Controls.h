@@ -3,6 +3,8 @@
 // buttons; the platform turns every bound input into those.
 #pragma once
 
+#include <SDL.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -44,3 +46,7 @@ struct Controls {
 // video has started.
 bool keyCalled(const std::string& name, int& symbol);
 std::string keyName(int symbol);
+
+// The key of a key event, read as the number it holds: a pushed event can
+// hold one beyond SDL's own keys.
+int keySymbolOf(const SDL_Event& keyEvent);

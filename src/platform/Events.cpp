@@ -58,7 +58,7 @@ struct Held {
     // beyond the tables.
     bool* of(const SDL_Event& event) {
         if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
-            const int symbol = event.key.keysym.sym;
+            const int symbol = keySymbolOf(event);
             return symbol >= 0 && symbol < keyTableSize ? &keys[symbol] : nullptr;
         }
         if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
