@@ -26,7 +26,8 @@ export NODE_PATH=/usr/share/nodejs
 if [ ! -f "$dir/CMakeCache.txt" ]; then
     echo "Configuring the web build in $dir/"
     mkdir -p "$dir"
-    if ! emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >"$dir/configure.log" 2>&1; then
+    # Built for size: the page loads less, and its frames cost what they did.
+    if ! emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel >"$dir/configure.log" 2>&1; then
         cat "$dir/configure.log" >&2
         exit 1
     fi

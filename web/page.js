@@ -153,6 +153,47 @@ HTMLMediaElement.prototype.play = function () {
   }
   return playing;
 };
+// A page that asks the browser for its gamepads, or listens for them, has
+// the browser poll them for it all the while, a cost of its own. The game
+// asks only once one came; the page listens in a menu, where a pad is
+// taken up, for ten seconds after the menu comes, the page is seen again
+// or the player presses a key, clicks or touches there.
+const listeningSeconds = 10;
+let listening = false;
+let listeningUntil = 0;
+function gamepadCame() {
+  window.korvnGamepadsCame = true;
+}
+function listenForGamepads(listen) {
+  if (listen !== listening) {
+    for (const kind of ["gamepadconnected", "gamepaddisconnected"]) {
+      if (listen) {
+        addEventListener(kind, gamepadCame);
+      } else {
+        removeEventListener(kind, gamepadCame);
+      }
+    }
+    listening = listen;
+  }
+}
+function listenAWhile() {
+  if (!inMenu || document.hidden) {
+    return;
+  }
+  listenForGamepads(true);
+  const started = performance.now();
+  listeningUntil = started + listeningSeconds * 1000;
+  setTimeout(() => {
+    if (performance.now() >= listeningUntil) {
+      listenForGamepads(false);
+    }
+  }, listeningSeconds * 1000 + 10);
+}
+for (const kind of ["keydown", "mousedown", "touchstart", "focus"]) {
+  addEventListener(kind, listenAWhile, true);
+}
+document.addEventListener("visibilitychange", listenAWhile);
+listenAWhile();
 // F11 stays the browser's own: the game never sees it.
 addEventListener("keydown", (event) => {
   if (event.key === "F11") {
@@ -323,5 +364,10 @@ var Module = {
   // Called by the game as it goes between a menu and play.
   onInputContext: (menu) => {
     inMenu = menu !== 0;
+    if (inMenu) {
+      listenAWhile();
+    } else {
+      listenForGamepads(false);
+    }
   },
 };

@@ -1,8 +1,10 @@
 #include "display/Display.h"
 
+#include "display/clipTo.h"
 #include "display/copyScaled.h"
 #include "display/loadImage.h"
 #include "platform/Events.h"
+#include "platform/Platform.h"
 #include "platform/VideoDriver.h"
 #include "shared/Assets.h"
 
@@ -45,11 +47,14 @@ Display::Display(const WindowMode& windowMode) : mode(windowMode) {
         reportFailure("open " + screenName(mode, placementOf(mode)), SDL_GetError());
         return;
     }
-    ownWorld.reset(SDL_CreateRGBSurface(SDL_HWSURFACE, camera.w, camera.h, 32, 0, 0, 0, 0));
+    // In memory of its own from the start (a browser's SDL gives a hardware
+    // surface none until it is locked).
+    ownWorld.reset(SDL_CreateRGBSurface(SDL_SWSURFACE, camera.w, camera.h, 32, 0, 0, 0, 0));
     if (ownWorld == nullptr) {
         reportFailure("create the 600 x 600 world surface", SDL_GetError());
         return;
     }
+    clipTo(ownWorld.get(), nullptr);
     chooseWorld();
     overlay = loadImage(assets::panelPicture.path);
     SDL_WM_SetCaption("k o r v ' n", nullptr);
@@ -85,7 +90,7 @@ void Display::clear() {
 // below, left and right of the covered rectangle.
 void Display::clearAround(const SDL_Rect& covered) {
     SDL_Surface* surface = world;
-    SDL_SetClipRect(surface, nullptr);
+    clipTo(surface, nullptr);
     const Uint32 colour = clearColour(surface->format);
     const int w = surface->w;
     const int h = surface->h;
@@ -124,7 +129,7 @@ void Display::limitDrawingToTheWorld() {
     SDL_Rect inWorld = {static_cast<Sint16>(left), static_cast<Sint16>(top),
                         static_cast<Uint16>(std::max(0, right - left)),
                         static_cast<Uint16>(std::max(0, bottom - top))};
-    SDL_SetClipRect(surface, &inWorld);
+    clipTo(surface, &inWorld);
 }
 
 // The world rectangle on the world surface, or false when none of it is on
@@ -184,7 +189,7 @@ bool Display::openScreen(const WindowMode& windowMode) {
 
 void Display::chooseWorld() {
     world = ownWorld.get();
-    if (ownWorld == nullptr || placement.scale != 1 || !placement.coversScreen()) {
+    if (ownWorld == nullptr || presentsTheWorld() || !placement.coversScreen()) {
         return;
     }
     const SDL_PixelFormat* a = ownWorld->format;
@@ -274,7 +279,7 @@ void Display::copyCameraToScreen() {
         --surroundFills;
         surroundChanged = true;
     }
-    if (placement.scale == 1 && !drawsOnScreen()) {
+    if (!presentsTheWorld() && !drawsOnScreen()) {
         paintPicture(world, nullptr, screen, {placement.picture.x, placement.picture.y, 0, 0});
     }
 }
@@ -285,8 +290,8 @@ void Display::layPanel() {
     }
     // The panel lies over the window, not the world: nothing of it is cut
     // where the camera looks past the world's edge.
-    SDL_SetClipRect(world, nullptr);
-    if (placement.scale == 1) {
+    clipTo(world, nullptr);
+    if (!presentsTheWorld()) {
         SDL_Rect at = {static_cast<Sint16>(placement.picture.x + overlayPosition.x),
                        static_cast<Sint16>(placement.picture.y + overlayPosition.y), 0, 0};
         paintPicture(overlay.get(), &overlaySource, screen, at);
@@ -349,7 +354,7 @@ SDL_Surface* Display::pictureInScreenFormat() {
     if (converted == nullptr) {
         return nullptr;
     }
-    SDL_SetClipRect(world, nullptr);
+    clipTo(world, nullptr);
     SDL_UpperBlit(world, nullptr, converted.get(), nullptr);
     return converted.get();
 }
@@ -359,6 +364,10 @@ void Display::flip() {
     if (screen == nullptr || !changed) {
         return;  // the window shows this picture already
     }
+#ifdef __EMSCRIPTEN__
+    putOnThePage(world);
+    return;
+#endif
     SDL_Surface* picture = placement.scale == 1 ? nullptr : pictureInScreenFormat();
     if (picture != nullptr && placement.scale > 1) {
         copyScaled(picture, screen, placement.scale, placement.picture.x, placement.picture.y);

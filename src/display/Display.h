@@ -6,6 +6,7 @@
 #include "display/Placement.h"
 #include "display/Resampling.h"
 #include "display/WindowMode.h"
+#include "platform/Platform.h"
 #include "shared/Facts.h"
 
 #include <SDL.h>
@@ -95,6 +96,9 @@ private:
     // Draws straight onto the window where it can; onto ownWorld otherwise.
     void chooseWorld();
     bool drawsOnScreen() const { return world == screen; }
+    // The world, with the panel laid on it, is sent to the screen at the
+    // flip: widened onto it, or in a browser put on the page as it is.
+    bool presentsTheWorld() const { return inABrowser || placement.scale != 1; }
     void fillSurround();
     void drawFrame();
     // Null when no copy in the screen's format can be made.

@@ -1,5 +1,7 @@
 #include "display/DrawList.h"
 
+#include "display/blendPicture.h"
+#include "display/clipTo.h"
 #include "display/fillRect.h"
 
 namespace {
@@ -18,28 +20,28 @@ bool DrawStep::operator==(const DrawStep& other) const {
 
 void DrawStep::run() const {
     SDL_Rect place = at;
+    const SDL_Rect* part = wholePicture ? nullptr : &source;
     if (picture == nullptr) {
         fillRect(target, &place, colour);
     } else {
-        SDL_UpperBlit(picture, wholePicture ? nullptr : const_cast<SDL_Rect*>(&source), target,
-                      &place);
+#ifdef __EMSCRIPTEN__
+        blendPicture(picture, part, target, place);
+#else
+        SDL_UpperBlit(picture, const_cast<SDL_Rect*>(part), target, &place);
+#endif
     }
 }
 
 void DrawStep::runLater() const {
     const SDL_Rect kept = target->clip_rect;
-    SDL_SetClipRect(target, &clip);
+    clipTo(target, &clip);
     run();
-    SDL_SetClipRect(target, &kept);
+    clipTo(target, &kept);
 }
 
 void DrawList::begin() {
-#ifndef __EMSCRIPTEN__
-    // A browser's SDL keeps the clip rectangle to itself, where a step
-    // cannot read it: there every step is carried out at once.
     collecting = true;
     steps.clear();
-#endif
 }
 
 void DrawList::add(const DrawStep& step) {

@@ -5,9 +5,9 @@
 
 void fillRect(SDL_Surface* surface, const SDL_Rect* rect, Uint32 colour) {
 #ifdef __EMSCRIPTEN__
-    // A browser's SDL keeps a surface's pixels in a canvas, which memory
-    // written behind its back does not reach.
-    const bool ownPixels = false;
+    // In a browser the game's surfaces are its own memory, which the
+    // browser's SDL never draws on.
+    const bool ownPixels = surface->format->BytesPerPixel == 4;
 #else
     const bool ownPixels = surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface);
 #endif
@@ -16,10 +16,10 @@ void fillRect(SDL_Surface* surface, const SDL_Rect* rect, Uint32 colour) {
         return;
     }
     const SDL_Rect& clip = surface->clip_rect;
-    int left = clip.x;
-    int top = clip.y;
-    int right = clip.x + clip.w;
-    int bottom = clip.y + clip.h;
+    int left = std::max(0, int{clip.x});
+    int top = std::max(0, int{clip.y});
+    int right = std::min(surface->w, clip.x + int{clip.w});
+    int bottom = std::min(surface->h, clip.y + int{clip.h});
     if (rect != nullptr) {
         left = std::max(left, int{rect->x});
         top = std::max(top, int{rect->y});

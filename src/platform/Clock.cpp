@@ -4,6 +4,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 namespace {
@@ -12,8 +13,12 @@ namespace {
 // A page that cannot be seen plays on, but only a few frames a second.
 constexpr uint32_t hiddenFrameMilliseconds = 250;
 
+// Asked of the page at every frame, without a script to run for it.
 uint32_t sleepOfAPageUnseen(uint32_t milliseconds) {
-    bool hidden = emscripten_run_script_int("document.hidden ? 1 : 0") != 0;
+    EmscriptenVisibilityChangeEvent visibility{};
+    const bool hidden =
+        emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
+        visibility.hidden != 0;
     return hidden && milliseconds < hiddenFrameMilliseconds ? hiddenFrameMilliseconds
                                                             : milliseconds;
 }

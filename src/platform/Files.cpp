@@ -90,6 +90,33 @@ bool smallEnough(const unsigned char* header, uint32_t largest) {
            bigEndian(header + sizeof pngStart + 4) <= largest;
 }
 
+// The browser's SDL keeps a picture's pixels in a canvas; the game draws
+// from memory, so each picture's pixels are copied out once, as it is read,
+// into memory of the page's own format (red in the lowest byte, alpha in
+// the highest).
+SDL_Surface* inMemory(SDL_Surface* decoded) {
+    if (decoded == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, decoded->w, decoded->h, 32, 0x000000ff,
+                                             0x0000ff00, 0x00ff0000, 0xff000000);
+    if (copy != nullptr) {
+        copy->flags |= SDL_SRCALPHA;  // blended, unless found opaque
+        // The browser's SDL makes every surface's clip the canvas's size.
+        copy->clip_rect = {0, 0, static_cast<Uint16>(copy->w), static_cast<Uint16>(copy->h)};
+        SDL_LockSurface(decoded);
+        const size_t rowBytes = static_cast<size_t>(decoded->w) * 4;
+        for (int row = 0; row < decoded->h; ++row) {
+            std::memcpy(static_cast<Uint8*>(copy->pixels) + row * copy->pitch,
+                        static_cast<const Uint8*>(decoded->pixels) + row * decoded->pitch,
+                        rowBytes);
+        }
+        SDL_UnlockSurface(decoded);
+    }
+    SDL_FreeSurface(decoded);
+    return copy;
+}
+
 }  // namespace
 
 SDL_Surface* readPng(const std::string& path, uint32_t largest) {
@@ -101,7 +128,7 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest) {
     bool readable = read(descriptor, header, headerSize) == static_cast<ssize_t>(headerSize) &&
                     smallEnough(header, largest);
     close(descriptor);
-    return readable ? IMG_Load(path.c_str()) : nullptr;
+    return readable ? inMemory(IMG_Load(path.c_str())) : nullptr;
 }
 
 // The browser's loader reads the file itself, once it is known to hold a

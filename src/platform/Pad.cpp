@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <dirent.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -113,7 +115,8 @@ void Pad::start() {
         }
     }
 #endif
-    if (SDL_NumJoysticks() > 0) {
+    readDevicesChanged();
+    if (devicesChanged && SDL_NumJoysticks() > 0) {
         open();
     }
 }
@@ -154,7 +157,19 @@ void Pad::forgetHeld() {
 }
 
 void Pad::readDevicesChanged() {
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    // A page that asks the browser for its gamepads has the browser poll
+    // them from then on: the page asks only once the browser has said one
+    // came (the page notes it in korvnGamepadsCame).
+    // clang-format off
+    const int came = EM_ASM_INT({
+        const came = window.korvnGamepadsCame == true;
+        window.korvnGamepadsCame = false;
+        return came ? 1 : 0;
+    }, 0);
+    // clang-format on
+    devicesChanged = devicesChanged || came != 0;
+#else
     char events[4096];
     while (watch >= 0 && read(watch, events, sizeof events) > 0) {
         devicesChanged = true;
@@ -166,13 +181,13 @@ void Pad::lookForAPad() {
     if (opened()) {
         return;
     }
-#ifndef __EMSCRIPTEN__
     // Looking again costs SDL a look at every device: only when one came.
     readDevicesChanged();
     if (!devicesChanged) {
         return;
     }
     devicesChanged = false;
+#ifndef __EMSCRIPTEN__
     SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
 #endif
@@ -256,9 +271,16 @@ void Pad::keepCursorWithin(const SDL_Rect& shown, float shownScale) {
     cursorY = static_cast<float>(picture.y) + static_cast<float>(picture.h) / 2.0f;
 }
 
+// The clock is read only while the stick leans: its time counts from the
+// first reading after it began to.
 void Pad::moveCursor() {
+    if (aimX == 0 && aimY == 0) {
+        aiming = false;
+        return;
+    }
     const uint32_t now = clock();
-    const uint32_t elapsed = std::min(now - lastMoved, longestCursorStep);
+    const uint32_t elapsed = aiming ? std::min(now - lastMoved, longestCursorStep) : 0;
+    aiming = true;
     lastMoved = now;
     const float leanX = beyondDeadZone(aimX);
     const float leanY = beyondDeadZone(aimY);

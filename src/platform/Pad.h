@@ -54,10 +54,15 @@ struct Pad {
 private:
     SDL_Joystick* joystick = nullptr;
     // On the desktop: the file SDL reads the pad from, and what tells of
-    // pads plugged in and out.
+    // pads plugged in and out. The desktop's start looks as if one came; a
+    // browser says so itself.
     std::string device;
     [[maybe_unused]] int watch = -1;
-    [[maybe_unused]] bool devicesChanged = false;
+#ifdef __EMSCRIPTEN__
+    bool devicesChanged = false;
+#else
+    bool devicesChanged = true;
+#endif
     bool buttons[padButtonCount] = {};
     bool directions[padDirectionCount] = {};
     int32_t stickX = 0;
@@ -70,6 +75,7 @@ private:
     float cursorY = 300.0f;
     bool cursorShown = false;
     uint32_t lastMoved = 0;
+    bool aiming = false;  // the right stick leant at the last move
 
     void open();
     void close(std::vector<PadChange>& changes);

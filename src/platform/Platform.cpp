@@ -8,7 +8,9 @@
 #include <csignal>
 #include <initializer_list>
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <malloc.h>
 #endif
 
@@ -50,8 +52,12 @@ Platform::~Platform() {
 
 namespace {
 
-[[maybe_unused]] bool everyPixelOpaque(SDL_Surface* picture) {
+// A browser's SDL would read its canvas back over the game's own memory
+// on a lock: there the pixels are read as they are.
+bool everyPixelOpaque(SDL_Surface* picture) {
+#ifndef __EMSCRIPTEN__
     SDL_LockSurface(picture);
+#endif
     bool opaque = true;
     const Uint32 alpha = picture->format->Amask;
     for (int y = 0; y < picture->h && opaque; ++y) {
@@ -62,19 +68,50 @@ namespace {
             opaque = (row[x] & alpha) == alpha;
         }
     }
+#ifndef __EMSCRIPTEN__
     SDL_UnlockSurface(picture);
+#endif
     return opaque;
 }
 
 }  // namespace
 
-void copyWhereOpaque([[maybe_unused]] SDL_Surface* picture) {
-#ifndef __EMSCRIPTEN__
-    if (everyPixelOpaque(picture)) {
-        SDL_SetAlpha(picture, 0, SDL_ALPHA_OPAQUE);
+void copyWhereOpaque(SDL_Surface* picture) {
+    if (!everyPixelOpaque(picture)) {
+        return;
     }
+#ifdef __EMSCRIPTEN__
+    // The game's own drawing reads the mark.
+    picture->flags &= ~static_cast<Uint32>(SDL_SRCALPHA);
+#else
+    SDL_SetAlpha(picture, 0, SDL_ALPHA_OPAQUE);
 #endif
 }
+
+#ifdef __EMSCRIPTEN__
+
+// The picture's pixels, seen in place as the page's picture: nothing is
+// copied on the way (but when the game's memory grows, and the view with
+// it).
+// clang-format off
+EM_JS(void, putPixelsOnThePage, (const void* pixels, int width, int height), {
+    const bytes = width * height * 4;
+    if (!Module.korvnPicture || Module.korvnPicture.data.buffer != HEAPU8.buffer ||
+        Module.korvnPixels != pixels) {
+        Module.korvnPicture =
+            new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, bytes), width, height);
+        Module.korvnPixels = pixels;
+        Module.korvnContext = Module.canvas.getContext("2d");
+    }
+    Module.korvnContext.putImageData(Module.korvnPicture, 0, 0);
+});
+// clang-format on
+
+void putOnThePage(const SDL_Surface* picture) {
+    putPixelsOnThePage(picture->pixels, picture->w, picture->h);
+}
+
+#endif
 
 void releaseFreedMemory() {
 #ifndef __EMSCRIPTEN__

@@ -17,5 +17,17 @@ void releaseFreedMemory();
 
 // Blending a pixel that hides what is under it gives the pixel itself, so a
 // picture without see-through pixels is drawn by copying instead: the same
-// result, far faster. (A browser composites every picture itself.)
+// result, far faster. It is marked so by SDL_SRCALPHA gone from its flags.
 void copyWhereOpaque(SDL_Surface* picture);
+
+// In a browser the game draws in its own memory and puts each new picture
+// on the page's canvas whole, read straight from that memory: the browser's
+// SDL would keep every surface in a canvas of its own, and read each back
+// into memory whenever a frame drew into one.
+#ifdef __EMSCRIPTEN__
+constexpr bool inABrowser = true;
+// A 32-bit picture, red in its lowest byte and alpha (opaque) in its highest.
+void putOnThePage(const SDL_Surface* picture);
+#else
+constexpr bool inABrowser = false;
+#endif

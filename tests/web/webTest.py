@@ -200,11 +200,26 @@ STAND_IN_PAD = """
     window.korvnPadAxis = (number, value) => {
       pad.axes[number] = value;
       pad.timestamp += 1;
-    };"""
+    };
+    addEventListener("load", () => dispatchEvent(new Event("gamepadconnected")));"""
 PAD_SOUTH, PAD_EAST, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_START = 0, 1, 4, 5, 9
 PAD_CROSS_LEFT = 14
 PAD_STICK_X, PAD_AIM_X, PAD_AIM_Y = 0, 2, 3
 CURSOR_WHITE = fact_colour("cursorColour")
+
+
+# What the page does to its canvases, counted: the pictures put on them,
+# and the pixels read back from them.
+COUNT_CANVAS_WORK = """
+    window.korvnCanvasWork = {puts: 0, reads: 0};
+    const prototype = CanvasRenderingContext2D.prototype;
+    for (const [name, counted] of [["putImageData", "puts"], ["getImageData", "reads"]]) {
+      const work = prototype[name];
+      prototype[name] = function (...parts) {
+        window.korvnCanvasWork[counted] += 1;
+        return work.apply(this, parts);
+      };
+    }"""
 
 
 class Page:
@@ -213,6 +228,8 @@ class Page:
     def __init__(self, address, width, height, pad=False, touch=False):
         self.driver = browser(width, height, touch)
         self.console = []
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": COUNT_CANVAS_WORK})
         if pad:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                         {"source": STAND_IN_PAD})
@@ -437,14 +454,25 @@ def wall_gaps(shot):
 
 
 def cursor_at(shot):
-    """The middle of the pad's cursor frame, above the panel; None while
-    there is none."""
-    found = [(x, y) for y in range(0, PANEL_POSITION[1], 2) for x in range(0, shot.width, 2)
+    """A place within the cell the pad's cursor frames, above the panel,
+    near the cell's corner where no coin reaches; None while there is no
+    cursor."""
+    found = [(x, y) for y in range(0, PANEL_POSITION[1]) for x in range(0, shot.width)
              if shot.at(x, y) == CURSOR_WHITE]
     if not found:
         return None
-    xs, ys = [x for x, _ in found], [y for _, y in found]
-    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+    return min(x for x, _ in found) + 7, min(y for _, y in found) + 7
+
+
+def free_place_near(shot, x, y):
+    """A place within 20 pixels of (x, y) with nothing but the room around
+    it, 4 pixels each way."""
+    for dy in range(-20, 21, 4):
+        for dx in range(-20, 21, 4):
+            if all(shot.at(x + dx + i, y + dy + j) == LEVEL_BACKGROUND
+                   for i in range(-4, 5) for j in range(-4, 5)):
+                return x + dx, y + dy
+    raise AssertionError("no free place near (%d, %d)" % (x, y))
 
 
 def settled(page):
@@ -485,6 +513,22 @@ class WebTest(unittest.TestCase):
         self.addCleanup(page.close)
         self.addCleanup(lambda: self.assertEqual(page.errors(), []))
         return page
+
+    def test_a_frame_at_rest_is_not_put_again_and_no_frame_reads_a_canvas_back(self):
+        page = self.open()
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        page.key(" ")
+        self.assertTrue(poll(lambda: settled(page)))
+        work = lambda: page.driver.execute_script("return window.korvnCanvasWork")
+        resting = work()
+        time.sleep(1.0)
+        self.assertEqual(work(), resting, "a frame at rest drew")
+        page.key(" ")
+        time.sleep(0.5)
+        turned = work()
+        self.assertGreater(turned["puts"], resting["puts"], "the turned level was not put")
+        self.assertEqual(turned["reads"], resting["reads"], "a frame read a canvas back")
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
 
     def test_the_page_is_small(self):
         self.assertLess(sum(self.sizes.values()), 2 * 1024 * 1024)
@@ -700,9 +744,10 @@ class WebTest(unittest.TestCase):
         self.assertGreater(page.lowest_floor() - standing, TILE, "the jump's rise")
         self.assertTrue(poll(lambda: settled(page)))
         # A tap builds where the finger is; with "remove tiles" on it removes.
-        x = WINDOW // 2 + 2 * TILE + TILE // 2
-        y = floor_top(page.canvas()) - TILE // 2
-        self.assertEqual(page.canvas().at(x, y), LEVEL_BACKGROUND)
+        # The cell two right of the figure's may hold a coin here: the finger
+        # goes to a place in it that shows the room.
+        x, y = free_place_near(page.canvas(), WINDOW // 2 + 2 * TILE + TILE // 2,
+                               floor_top(page.canvas()) - TILE // 2)
         page.tap_canvas(x, y)
         self.assertTrue(poll(lambda: page.canvas().at(x, y) != LEVEL_BACKGROUND), "built")
         page.touch("touchStart", {1: page.centre_of_control("remove tiles")})

@@ -326,10 +326,11 @@ constexpr int padCrossX = 6;
 constexpr int fullTilt = 32767;
 const Rgba cursorWhite = {facts::cursorColour.r, facts::cursorColour.g, facts::cursorColour.b, 255};
 
-// The middle of the pad's cursor frame in the window; x -1 while none.
+// A place within the cell the pad's cursor frames, near the cell's corner
+// where no coin reaches; x -1 while there is no cursor.
 std::pair<int, int> cursorAt(const Canvas& shot) {
     auto [x, y, w, h] = boundsOf(shot.part(0, 0, 600, 505), cursorWhite);
-    return w == 0 ? std::pair{-1, -1} : std::pair{x + w / 2, y + h / 2};
+    return w == 0 ? std::pair{-1, -1} : std::pair{x + 7, y + 7};
 }
 
 }  // namespace
