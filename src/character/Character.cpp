@@ -71,7 +71,7 @@ bool Character::walksAlongAFloor() const {
 void Character::draw() {
     if (frame == -1) {
         drawSheetCell(leftRow, 0);
-        animationTick = gameTime(currentTicks());
+        animationTick = gameTime(frameTicks());
         frame = 0;
     }
     bool upright = motion == facts::standing || motion == facts::walking;
@@ -83,9 +83,9 @@ void Character::draw() {
     }
     drawnX = truncated(x);
     drawnY = truncated(y);
-    if (tickDifference(gameTime(currentTicks()), animationTick) > animationStep) {
+    if (tickDifference(gameTime(frameTicks()), animationTick) > animationStep) {
         frame = frame + 1 >= assets::figure::frameCount ? 0 : frame + 1;
-        animationTick = gameTime(currentTicks());
+        animationTick = gameTime(frameTicks());
     }
 }
 

@@ -65,7 +65,7 @@ void runGameplayFrame(Game* game) {
     bool backFromTheEnd = game->input->levelRows > facts::lastRows;
 
     timer.startFrame();
-    int32_t now = gameTime(currentTicks());
+    int32_t now = gameTime(frameTicks());
     int32_t steps = timer.stepsUntil(now);
     // The camera on the figure, as the last frame of play left it: so the
     // first frame after a menu edits through it, not the menu's.

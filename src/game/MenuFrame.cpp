@@ -54,7 +54,7 @@ void runMenuFrame(Game* game) {
     timer.startFrame();
     // Play's clock stands still in the menus, so the time spent there never
     // reaches the figure: the first frame of play moves it by one frame.
-    timer.lastTicks = gameTime(timer.frameStart);
+    timer.lastTicks = gameTime(frameTicks());
     GameState before = game->state;
     if (pollEvent(&game->input->event) != 0) {
         applyMenuEvent(game, game->input->event);

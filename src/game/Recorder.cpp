@@ -4,6 +4,7 @@
 #include "level/Random.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "shared/Facts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,16 +18,15 @@ namespace {
 // The seams are plain functions, so the frame being recorded is here, with
 // what the recorder passes the questions on to.
 RecordedFrame* heard = nullptr;
-TickReader ticksFrom = nullptr;
+FrameTicksKeeper frameTicksFrom = nullptr;
 EventReader eventsFrom = nullptr;
 PointerReader pointerFrom = nullptr;
 RandomSeeder seedsFrom = nullptr;
 RandomDrawer drawsFrom = nullptr;
 
-uint32_t recordTicks() {
-    uint32_t ticks = ticksFrom();
-    heard->ticks.push_back(static_cast<int32_t>(ticks));
-    return ticks;
+int32_t recordFrameTicks(int32_t reading) {
+    heard->ticks = frameTicksFrom(reading);
+    return heard->ticks;
 }
 
 int recordEvent(SDL_Event* event) {
@@ -52,7 +52,7 @@ int recordDraw() {
 
 Recorder::~Recorder() {
     if (listening) {
-        useClock(ticksFrom, sleeperInUse());
+        useFrameTicks(frameTicksFrom);
         useEvents(eventsFrom, pointerFrom);
         useRandom(seedsFrom, drawsFrom);
         heard = nullptr;
@@ -83,17 +83,18 @@ bool Recorder::open(const std::string& path, std::string& fault) {
 }
 
 bool Recorder::begin(const WindowMode& windowMode) {
-    return append(Recording::header(KORVN_VERSION, windowMode, gameSpeed()));
+    return append(Recording::header(facts::rulesVersion, KORVN_VERSION, windowMode, gameSpeed()));
 }
 
 void Recorder::listen() {
     heard = &frame;
-    ticksFrom = tickReaderInUse();
+    frame.ticks = frameTicks();
+    frameTicksFrom = frameTicksKeeperInUse();
     eventsFrom = eventReaderInUse();
     pointerFrom = pointerReaderInUse();
     seedsFrom = seederInUse();
     drawsFrom = drawerInUse();
-    useClock(recordTicks, sleeperInUse());
+    useFrameTicks(recordFrameTicks);
     useEvents(recordEvent, recordPointer);
     useRandom(seedsFrom, recordDraw);
     listening = true;
@@ -103,7 +104,9 @@ bool Recorder::endFrame(const Game& game) {
     frame.hasDigest = frames % Recording::digestEvery == 0;
     frame.digest = frame.hasDigest ? stateDigest(game) : 0;
     bool written = append(Recording::frame(frame));
-    frame = {};
+    // A frame that does not read the clock goes by the time of the last.
+    frame = RecordedFrame{};
+    frame.ticks = frameTicks();
     frames += written ? 1 : 0;
     return written;
 }

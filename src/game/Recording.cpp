@@ -79,10 +79,7 @@ struct Reader {
 };
 
 bool readBody(Reader& in, RecordedFrame& frame) {
-    frame.ticks.resize(in.count(2, 4));
-    for (int32_t& tick : frame.ticks) {
-        tick = in.number();
-    }
+    frame.ticks = in.number();
     frame.eventKind = static_cast<uint8_t>(in.take(1));
     if (frame.eventKind == keyDown || frame.eventKind == keyUp) {
         frame.symbol = in.number();
@@ -183,10 +180,11 @@ bool RecordedFrame::event(SDL_Event& event) const {
     }
 }
 
-std::string Recording::header(const std::string& gameVersion, const WindowMode& windowMode,
-                              int32_t speed) {
+std::string Recording::header(uint16_t rules, const std::string& gameVersion,
+                              const WindowMode& windowMode, int32_t speed) {
     std::string out(magic, magicSize);
     put(out, formatVersion, 2);
+    put(out, rules, 2);
     put(out, gameVersion.size(), 1);
     out += gameVersion;
     put(out, static_cast<uint64_t>(windowMode.scale), 1);
@@ -197,10 +195,7 @@ std::string Recording::header(const std::string& gameVersion, const WindowMode& 
 
 std::string Recording::frame(const RecordedFrame& frame) {
     std::string body;
-    put(body, frame.ticks.size(), 2);
-    for (int32_t tick : frame.ticks) {
-        put(body, static_cast<uint32_t>(tick), 4);
-    }
+    put(body, static_cast<uint32_t>(frame.ticks), 4);
     put(body, frame.eventKind, 1);
     if (frame.eventKind == keyDown || frame.eventKind == keyUp) {
         put(body, static_cast<uint32_t>(frame.symbol), 4);
@@ -258,6 +253,7 @@ bool Recording::parse(const std::string& bytes, Recording& recording, std::strin
         return fail(fault, "is a recording of format version " + std::to_string(version) +
                                "; this game reads version " + std::to_string(formatVersion));
     }
+    recording.rules = static_cast<uint16_t>(in.take(2));
     recording.gameVersion = in.text(static_cast<size_t>(in.take(1)));
     recording.windowMode.scale = static_cast<int32_t>(in.take(1));
     recording.windowMode.fullscreen = in.take(1) != 0;

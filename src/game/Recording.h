@@ -1,18 +1,21 @@
-// A play as the game's seams gave it, frame by frame, in a small file of our
+// A play as the game's rules met it, frame by frame, in a small file of our
 // own: what a recorder writes as the game plays and a replay plays again.
+// It holds what the rules read, not how often the code asks: the clock
+// goes in once a frame, as the frame's time that its steps follow from.
 //
 // The file, little-endian:
-//   header  "KORVNREC", the format version (2 bytes), the game's version
-//           (a byte of length, then its text), the window's scale and full
-//           screen (a byte each), the game's speed in percent (a byte), and
-//           a CRC-32 of all before it (4 bytes)
+//   header  "KORVNREC", the format version (2 bytes), the rules version it
+//           was played by (2 bytes), the game's version (a byte of length,
+//           then its text), the window's scale and full screen (a byte
+//           each), the game's speed in percent (a byte), and a CRC-32 of
+//           all before it (4 bytes)
 //   frames  each 'F', the length of its body (2 bytes), the body and a
-//           CRC-32 of tag, length and body. The body: the tick counts read
-//           (a count in 2 bytes, 4 bytes each), the event taken (a byte of
-//           kind; a key's symbol in 4 bytes, a button in 1), the pointer
-//           reads (a count, 2 + 2 bytes each), the random draws (a count,
-//           4 bytes each), and a digest of the game's state (a byte 0, or 1
-//           and 8 bytes). Frame 0 is the start-up.
+//           CRC-32 of tag, length and body. The body: the frame's time (4
+//           bytes), the event taken (a byte of kind; a key's symbol in 4
+//           bytes, a button in 1), the pointer reads (a count in 2 bytes,
+//           2 + 2 bytes each), the random draws (a count, 4 bytes each),
+//           and a digest of the game's state (a byte 0, or 1 and 8 bytes).
+//           Frame 0 is the start-up.
 //   end     'E', 12, the number of frames (4 bytes) and the digest of the
 //           state at the end (8 bytes), and a CRC-32; written when the play
 //           ends, so a play cut short by a crash or a kill has none.
@@ -28,7 +31,7 @@
 #include <vector>
 
 struct RecordedFrame {
-    std::vector<int32_t> ticks;
+    int32_t ticks = 0;  // the clock's reading the frame went by
     // The event the frame took: 0 none, else its kind and what it carried.
     uint8_t eventKind = 0;
     int32_t symbol = 0;  // of a key
@@ -45,13 +48,14 @@ struct RecordedFrame {
 };
 
 struct Recording {
-    static constexpr uint16_t formatVersion = 2;
+    static constexpr uint16_t formatVersion = 3;
     // A digest of the game's state goes with every so many frames, so that
     // a replay that goes its own way says where.
     static constexpr uint32_t digestEvery = 60;
     // More than an hour of play.
     static constexpr size_t largestFile = size_t{32} << 20;
 
+    uint16_t rules = 0;  // the rules version it was played by
     std::string gameVersion;
     WindowMode windowMode;
     int32_t speed = 100;  // the share of the clock's time the game's ran at
@@ -65,8 +69,8 @@ struct Recording {
     // The same for a recording's bytes.
     static bool parse(const std::string& bytes, Recording& recording, std::string& fault);
 
-    static std::string header(const std::string& gameVersion, const WindowMode& windowMode,
-                              int32_t speed);
+    static std::string header(uint16_t rules, const std::string& gameVersion,
+                              const WindowMode& windowMode, int32_t speed);
     static std::string frame(const RecordedFrame& frame);
     static std::string end(uint32_t frameCount, uint64_t digest);
 };

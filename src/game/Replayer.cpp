@@ -5,17 +5,18 @@
 #include "level/Random.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
+#include "shared/Facts.h"
 
 namespace {
 
 // The seams are plain functions: what they answer from is here.
 const RecordedFrame* answering = nullptr;
-size_t ticksGiven = 0;
 size_t pointerGiven = 0;
 size_t drawsGiven = 0;
 bool eventGiven = false;
 bool offTheRecording = false;  // the game asked for more than the frame holds
 bool closeRequested = false;
+FrameTicksKeeper frameTicksBefore = nullptr;
 TickReader ticksBefore = nullptr;
 Sleeper sleepBefore = nullptr;
 EventReader eventsBefore = nullptr;
@@ -32,8 +33,9 @@ Value given(const std::vector<Value>& values, size_t& count) {
     return values[count++];
 }
 
-uint32_t replayTicks() {
-    return static_cast<uint32_t>(given(answering->ticks, ticksGiven));
+// The frame goes by its recorded time, whatever the clock says now.
+int32_t replayFrameTicks(int32_t) {
+    return answering->ticks;
 }
 
 void noSleep(uint32_t) {}
@@ -67,7 +69,7 @@ void seedNothing() {}
 
 void answerFrom(const RecordedFrame& frame) {
     answering = &frame;
-    ticksGiven = pointerGiven = drawsGiven = 0;
+    pointerGiven = drawsGiven = 0;
     eventGiven = false;
 }
 
@@ -75,6 +77,7 @@ void answerFrom(const RecordedFrame& frame) {
 
 Replayer::~Replayer() {
     if (standingIn) {
+        useFrameTicks(frameTicksBefore);
         useClock(ticksBefore, sleepBefore);
         useEvents(eventsBefore, pointerBefore);
         useRandom(seedsBefore, drawsBefore);
@@ -86,15 +89,17 @@ bool Replayer::load(const std::string& path, std::string& fault) {
     if (!Recording::read(path, played, fault)) {
         return false;
     }
-    if (played.gameVersion != KORVN_VERSION) {
-        fault = "was recorded by version " + printable(played.gameVersion) +
-                " of the game; this is " + KORVN_VERSION;
+    if (played.rules != facts::rulesVersion) {
+        fault = "was played by rules " + std::to_string(played.rules) + " (version " +
+                printable(played.gameVersion) + " of the game); this one plays by rules " +
+                std::to_string(facts::rulesVersion);
         return false;
     }
     return true;
 }
 
 void Replayer::standIn(bool fast) {
+    frameTicksBefore = frameTicksKeeperInUse();
     ticksBefore = tickReaderInUse();
     sleepBefore = sleeperInUse();
     eventsBefore = eventReaderInUse();
@@ -104,7 +109,9 @@ void Replayer::standIn(bool fast) {
     offTheRecording = false;
     closeRequested = false;
     answerFrom(played.frames[next]);
-    useClock(replayTicks, fast ? noSleep : sleepBefore);
+    useFrameTicks(replayFrameTicks);
+    startFrameTicks(0);  // the start-up's time, as it was recorded
+    useClock(ticksBefore, fast ? noSleep : sleepBefore);
     useEvents(replayEvent, replayPointer);
     useRandom(seedNothing, replayDraw);
     standingIn = true;
@@ -112,9 +119,8 @@ void Replayer::standIn(bool fast) {
 
 bool Replayer::endFrame(const Game& game) {
     const RecordedFrame& frame = played.frames[next];
-    bool kept = !offTheRecording && ticksGiven == frame.ticks.size() &&
-                pointerGiven == frame.pointer.size() && drawsGiven == frame.draws.size() &&
-                (eventGiven || frame.eventKind == 0) &&
+    bool kept = !offTheRecording && pointerGiven == frame.pointer.size() &&
+                drawsGiven == frame.draws.size() && (eventGiven || frame.eventKind == 0) &&
                 (!frame.hasDigest || frame.digest == stateDigest(game));
     ++next;
     if (kept && framesLeft()) {

@@ -12,6 +12,7 @@ constexpr int32_t frameMilliseconds = 16;
 
 void Timer::startFrame() {
     frameStart = currentTicks();
+    startFrameTicks(frameStart);
 }
 
 int32_t Timer::stepsUntil(int32_t now) {

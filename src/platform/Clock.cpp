@@ -34,9 +34,15 @@ void sdlDelay(uint32_t milliseconds) {
     SDL_Delay(milliseconds);
 }
 
+int32_t asRead(int32_t reading) {
+    return reading;
+}
+
 TickReader tickReader = sdlTicks;
 Sleeper sleeper = sdlDelay;
 int32_t speed = 100;
+FrameTicksKeeper frameTicksKeeper = asRead;
+int32_t ticksOfTheFrame = 0;
 
 }  // namespace
 
@@ -75,6 +81,22 @@ int32_t gameTime(int32_t ticks) {
     const uint64_t scaled =
         uint64_t{static_cast<uint32_t>(ticks)} * static_cast<uint32_t>(speed) / 100;
     return static_cast<int32_t>(static_cast<uint32_t>(scaled));
+}
+
+void startFrameTicks(int32_t reading) {
+    ticksOfTheFrame = frameTicksKeeper(reading);
+}
+
+int32_t frameTicks() {
+    return ticksOfTheFrame;
+}
+
+void useFrameTicks(FrameTicksKeeper keep) {
+    frameTicksKeeper = keep != nullptr ? keep : asRead;
+}
+
+FrameTicksKeeper frameTicksKeeperInUse() {
+    return frameTicksKeeper;
 }
 
 void useClock(TickReader readTicks, Sleeper sleep) {

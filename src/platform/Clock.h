@@ -26,6 +26,17 @@ int32_t gameSpeed();
 // The game's time at a reading of the clock.
 int32_t gameTime(int32_t ticks);
 
+// A frame's time: the clock as read at the frame's start, which the whole
+// frame's rules go by, however often they ask. So a recording keeps only
+// that reading of each frame, and a replay gives it back.
+void startFrameTicks(int32_t reading);
+int32_t frameTicks();
+// What startFrameTicks makes of the reading: by default the reading
+// itself; a recording notes it, a replay answers with its own.
+using FrameTicksKeeper = int32_t (*)(int32_t reading);
+void useFrameTicks(FrameTicksKeeper keep);
+FrameTicksKeeper frameTicksKeeperInUse();
+
 // Replaces the clock; useSdlClock() puts SDL's back.
 void useClock(TickReader readTicks, Sleeper sleep);
 void useSdlClock();

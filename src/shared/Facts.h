@@ -6,6 +6,11 @@
 
 namespace facts {
 
+// The version of the rules: what the game does with the time, the keys, the
+// pointer and the random draws it is given. Raised on purpose, and only,
+// when a rule changes: a recording replays on every build of its rules.
+constexpr uint16_t rulesVersion = 1;
+
 // Sizes in pixels.
 constexpr int32_t tileSize = 50;
 constexpr int32_t figureSize = 45;  // the figure's box, and a cell of its sprite sheet

@@ -1,5 +1,6 @@
 #include "TestWorld.h"
 #include "game/StateMachine.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,9 @@ protected:
                               static_cast<int>(character().y) + 20);
         return {(colour.r - 10) / 40, (colour.g - 10) / 60};
     }
+    // As a frame draws it, at the clock's time when the frame began.
     void draw() {
+        startFrameTicks(static_cast<int32_t>(FakeClock::now));
         world->display->clear();
         character().draw();
     }

@@ -5,6 +5,7 @@
 #include "TestWorld.h"
 #include "game/Recording.h"
 #include "platform/Clock.h"
+#include "shared/Facts.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string encoded(const Recording& recording) {
-    std::string bytes =
-        Recording::header(recording.gameVersion, recording.windowMode, recording.speed);
+    std::string bytes = Recording::header(recording.rules, recording.gameVersion,
+                                          recording.windowMode, recording.speed);
     for (const RecordedFrame& frame : recording.frames) {
         bytes += Recording::frame(frame);
     }
@@ -190,17 +191,20 @@ TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
     std::string fault;
     ASSERT_TRUE(Recording::read(path, recording, fault)) << fault;
     const size_t endSize = Recording::end(0, 0).size();
-    const size_t headerSize = Recording::header(recording.gameVersion, {}, 100).size();
+    const size_t headerSize =
+        Recording::header(recording.rules, recording.gameVersion, {}, 100).size();
     const std::string withoutEnd = good.substr(0, good.size() - endSize);
 
     std::string otherVersion = good;
     otherVersion[8] = static_cast<char>(Recording::formatVersion + 1);
     const std::string header = good.substr(0, headerSize);
-    // A frame that says it read the clock 65535 times, in 6 bytes.
-    const std::string countBeyond = sealed('F', std::string("\xff\xff\0\0\0\0", 6));
+    // A frame that says it read the pointer 65535 times, in 9 bytes.
+    const std::string countBeyond = sealed('F', std::string("\0\0\0\0\0\xff\xff\0\0", 9));
     Recording terminal = recording;
+    terminal.rules = facts::rulesVersion + 1;
     terminal.gameVersion = "\x1b]0;owned\x07";
     Recording releaseCandidate = recording;
+    releaseCandidate.rules = facts::rulesVersion - 1;
     releaseCandidate.gameVersion = "1.0.0-rc1";
     std::string flipped = good;
     flipped[headerSize + 20] = static_cast<char>(flipped[headerSize + 20] ^ 0x10);
@@ -212,15 +216,17 @@ TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
     const Case cases[] = {
         {"empty", "", "is not a recording of k o r v ' n"},
         {"wrong name", "KORVNPIC" + good.substr(8), "is not a recording of k o r v ' n"},
-        {"other version", otherVersion, "is a recording of format version 3"},
+        {"other version", otherVersion, "is a recording of format version 4"},
         {"cut inside a frame", good.substr(0, headerSize + 9), "is cut inside frame 0"},
         {"a flipped byte", flipped, "is damaged in frame 0"},
         {"an end and no frame", header + Recording::end(0, 0), "holds no frame"},
-        {"a count of ticks beyond its frame", header + countBeyond, "is damaged in frame 0"},
-        {"a version that sets the terminal's title", encoded(terminal),
-         "was recorded by version \\x1b]0;owned\\x07 of the game"},
-        {"a version of nine letters", encoded(releaseCandidate),
-         "was recorded by version 1.0.0-rc1 of the game"},
+        {"a count of pointer reads beyond its frame", header + countBeyond,
+         "is damaged in frame 0"},
+        {"newer rules, by a version that sets the terminal's title", encoded(terminal),
+         "was played by rules 2 (version \\x1b]0;owned\\x07 of the game); this one plays by "
+         "rules 1"},
+        {"older rules, by a version of nine letters", encoded(releaseCandidate),
+         "was played by rules 0 (version 1.0.0-rc1 of the game)"},
         {"a frame count that lies",
          withoutEnd + Recording::end(static_cast<uint32_t>(recording.frames.size() + 5),
                                      recording.endDigest),
@@ -309,6 +315,53 @@ TEST_F(RecordingTest, TheKeptRecordingsReplayToTheirRecordedState) {
     EXPECT_GE(replayed, 2);
 }
 
+namespace {
+
+// A clock that moves on by a millisecond at every reading, and is read
+// twice for each time the game asks: as if every part of the game read the
+// clock once more, at another time.
+uint32_t readTwiceAndMoveOn() {
+    FakeClock::now += 2;
+    return FakeClock::now;
+}
+
+// The kept recordings, their game version raised by one, each in the
+// folder; how many.
+int keptWithTheNextVersion(const std::string& folder) {
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(KORVN_KEPT_RECORDINGS)) {
+        if (entry.path().extension() != ".korvnrec") {
+            continue;
+        }
+        Recording recording;
+        std::string fault;
+        EXPECT_TRUE(Recording::read(entry.path().string(), recording, fault)) << fault;
+        recording.gameVersion += ".1";
+        write(folder + "/" + entry.path().filename().string(), encoded(recording));
+        ++kept;
+    }
+    return kept;
+}
+
+}  // namespace
+
+// What the rules read is all a recording holds: the kept plays replay on a
+// build of the next release, and whatever the clock says and however often
+// it is read meanwhile.
+TEST_F(RecordingTest, TheKeptRecordingsOutliveAReleaseAndAClockReadOnceMore) {
+    ASSERT_GE(keptWithTheNextVersion(dir.path()), 2);
+    useClock(readTwiceAndMoveOn, sleeperInUse());
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+        if (entry.path().extension() != ".korvnrec") {
+            continue;
+        }
+        Replayed result = replay(entry.path().string());
+        EXPECT_EQ(result.status, 0) << entry.path() << result.out << result.err;
+        EXPECT_NE(result.out.find("the game ends as it did when recorded"), std::string::npos)
+            << entry.path() << result.out;
+    }
+}
+
 // Answers the game cannot use (draws that never fall on an odd column, a
 // clock that jumps by most of its range between frames): the replay ends
 // where it went apart, with nothing undefined on the way there.
@@ -324,10 +377,9 @@ TEST_F(RecordingTest, AReplayOfAnswersTheGameCannotUseEndsWhereItWentApart) {
     }
     Recording farApart = recording;
     for (size_t i = 0; i < farApart.frames.size(); ++i) {
-        for (int32_t& tick : farApart.frames[i].ticks) {
-            tick = static_cast<int32_t>(static_cast<uint32_t>(tick) +
-                                        static_cast<uint32_t>(i) * 0x7ffffff0u);
-        }
+        int32_t& ticks = farApart.frames[i].ticks;
+        ticks = static_cast<int32_t>(static_cast<uint32_t>(ticks) +
+                                     static_cast<uint32_t>(i) * 0x7ffffff0u);
     }
     struct Case {
         const char* what;
