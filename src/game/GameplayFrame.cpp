@@ -4,11 +4,13 @@
 #include "display/Display.h"
 #include "game/MenuFrame.h"
 #include "game/Timer.h"
+#include "game/fullscreenKey.h"
 #include "input/BuildCursor.h"
 #include "input/GameplayInput.h"
 #include "input/Input.h"
 #include "level/Level.h"
 #include "platform/Clock.h"
+#include "platform/Events.h"
 #include "shared/Facts.h"
 #include "shared/Game.h"
 #include "sound/FrameSounds.h"
@@ -37,7 +39,7 @@ void advance(Game* game, int32_t now, int32_t steps) {
     const float stepSeconds =
         static_cast<float>(static_cast<double>(Timer::stepMilliseconds) / 1000.0);
     FrameSounds sounds(*game);
-    applyGameplayEvent(game->input, game);
+    takeGameplayEvent(game);
     if (steps == 0) {
         sounds.afterInput(*game);
     }
@@ -52,6 +54,13 @@ void advance(Game* game, int32_t now, int32_t steps) {
 }
 
 }  // namespace
+
+void takeGameplayEvent(Game* game) {
+    Input* input = game->input;
+    if (pollEvent(&input->event) != 0 && !takeFullscreenKey(game, input->event)) {
+        applyGameplayEvent(input, game);
+    }
+}
 
 void runGameplayFrame(Game* game) {
     Display& display = *game->display;
@@ -77,9 +86,11 @@ void runGameplayFrame(Game* game) {
         return;
     }
 
-    // Drawing does not move the figure, so the camera is on it already and
-    // only what it sees is drawn. The level's background covers its bounds,
-    // so only the rest is cleared.
+    // A frame with no step may still have turned the level, and the figure
+    // with it: the camera goes to the figure as drawn, and only what it sees
+    // is drawn. The level's background covers its bounds, so only the rest
+    // is cleared.
+    aimCamera(display, character);
     display.beginFrame();
     display.clearAround(level->bounds);
     drawMenuBackground(game);

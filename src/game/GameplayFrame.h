@@ -5,5 +5,9 @@ struct Game;
 
 void runGameplayFrame(Game* game);
 
+// The frame's one event, if any: F11 switches the screen, anything else is
+// play's input.
+void takeGameplayEvent(Game* game);
+
 // The camera coordinate that puts a character coordinate at window pixel 300.
 int placeCamera(float characterCoordinate);

@@ -2,8 +2,8 @@
 
 #include "display/Display.h"
 #include "display/ImageCache.h"
-#include "display/switchFullscreen.h"
 #include "game/Timer.h"
+#include "game/fullscreenKey.h"
 #include "input/Input.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
@@ -31,9 +31,6 @@ void applyMenuEvent(Game* game, const SDL_Event& event) {
         game->state = Quit;
     } else if (event.type == SDL_KEYDOWN && keySymbolOf(event) == SDLK_SPACE) {
         game->state = GamePlay;
-    } else if (event.type == SDL_KEYDOWN && keySymbolOf(event) == SDLK_F11) {
-        switchFullscreen(game);
-        keepKeysThroughModeChange();
     } else if (event.type == SDL_MOUSEBUTTONUP) {
         // A button held into the pause and let go there ends its editing:
         // play must not go on building under the pointer.
@@ -56,7 +53,7 @@ void runMenuFrame(Game* game) {
     // reaches the figure: the first frame of play moves it by one frame.
     timer.lastTicks = gameTime(frameTicks());
     GameState before = game->state;
-    if (pollEvent(&game->input->event) != 0) {
+    if (pollEvent(&game->input->event) != 0 && !takeFullscreenKey(game, game->input->event)) {
         applyMenuEvent(game, game->input->event);
     }
     FrameSounds::afterMenu(*game, before);

@@ -2,7 +2,6 @@
 
 #include "character/Character.h"
 #include "display/Display.h"
-#include "display/switchFullscreen.h"
 #include "input/Input.h"
 #include "level/Level.h"
 #include "platform/Clock.h"
@@ -84,10 +83,6 @@ void applyKeyDown(Input* input, Game* game, int symbol) {
         case SDLK_d:
             startWalking(character, 1);
             input->walkingRight = true;
-            break;
-        case SDLK_F11:
-            switchFullscreen(game);
-            keepKeysThroughModeChange();
             break;
         default:
             break;
@@ -176,10 +171,8 @@ void moveToNextLevel(Input* input, Game* game) {
 }  // namespace
 
 void applyGameplayEvent(Input* input, Game* game) {
-    if (pollEvent(&input->event) != 0) {
-        applyEvent(input, game);
-        input->freshPress = input->freshPress || buildingOrErasingPress(input->event);
-    }
+    applyEvent(input, game);
+    input->freshPress = input->freshPress || buildingOrErasingPress(input->event);
 }
 
 void applyHeldInput(Input* input, Game* game, int32_t stepTicks) {
@@ -196,9 +189,4 @@ void applyHeldInput(Input* input, Game* game, int32_t stepTicks) {
     if (coinsLeft == 0 || input->keyHeld(SDLK_EQUALS)) {
         moveToNextLevel(input, game);
     }
-}
-
-void handleGameplayInput(Input* input, Game* game) {
-    applyGameplayEvent(input, game);
-    applyHeldInput(input, game, gameTime(currentTicks()));
 }

@@ -10,14 +10,11 @@ extern bool eraseMode;
 
 #include <cstdint>
 
-// Takes at most one event and applies it: the close request, the mouse
-// buttons and the keys. Once a frame, before its steps.
+// Applies the frame's event, input->event: the close request, the mouse
+// buttons and the keys.
 void applyGameplayEvent(Input* input, Game* game);
 
 // One step of what held input does, at the step's game time: the jump
 // while w is held, editing while a button is held, then the coin count and
 // the move to the next level or the end screen once the coins are gone.
 void applyHeldInput(Input* input, Game* game, int32_t stepTicks);
-
-// Both, as a frame of one step does them, at the clock's time.
-void handleGameplayInput(Input* input, Game* game);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Events.h"
+#include "shared/Facts.h"
 
 #include <SDL.h>
 
@@ -13,8 +14,8 @@ struct Input {
     bool mouseHeld = false;
     int32_t mouseX = 0;
     int32_t mouseY = 0;
-    int32_t levelRows = 12;
-    int32_t levelCols = 15;
+    int32_t levelRows = facts::firstRows;
+    int32_t levelCols = facts::firstCols;
     // The walking keys whose press is still counted in the character's
     // velocityX, so that only their own release takes it out again.
     bool walkingLeft = false;

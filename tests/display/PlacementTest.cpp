@@ -205,7 +205,7 @@ TEST_F(ScaledFrameTest, TheMouseEditsThePictureCellUnderItAtAnyScale) {
     world->display->camera.y = -200;
     warpMouse(551, 551);  // picture (275, 275): world (75, 75), cell (1, 1)
     pushMouseButton(SDL_BUTTON_LEFT, true);
-    handleGameplayInput(world->game.input, &world->game);
+    world->applyFrameInput();
     EXPECT_EQ(world->level().tiles[1][1], 1);
     EXPECT_EQ(world->input->mouseX, 275);
     EXPECT_EQ(world->input->mouseY, 275);
@@ -226,11 +226,11 @@ TEST_F(ScaledFrameTest, APointerOverTheSurroundEditsNothing) {
     for (auto [x, y] : {std::pair{100, 400}, {900, 400}, {500, 50}, {500, 750}}) {
         warpMouse(x, y);
         pushMouseButton(SDL_BUTTON_LEFT, true);
-        handleGameplayInput(world->game.input, &world->game);
+        world->applyFrameInput();
         EXPECT_EQ(world->level().tiles.cells, before) << x << ", " << y;
     }
     warpMouse(275, 175);  // picture (75, 75)
-    handleGameplayInput(world->game.input, &world->game);
+    world->applyFrameInput();
     EXPECT_EQ(world->level().tiles[1][1], 1);
 }
 

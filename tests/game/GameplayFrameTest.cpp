@@ -82,6 +82,22 @@ TEST_F(GameplayFrameTest, TheCameraFollowsTheCharacterAsDrawn) {
     EXPECT_TRUE(windowShowsWorld(10, 10));
 }
 
+// A frame too short for a step of play still takes its event: the turn
+// moves the figure, and the camera goes with it in that very frame.
+TEST_F(GameplayFrameTest, AFrameWithNoStepThatTurnsTheLevelShowsTheFigure) {
+    frameWithCharacterAt(500, 150);
+    // The next frame comes before a step's time has passed.
+    world->timer->lastTicks = static_cast<int32_t>(FakeClock::now);
+    world->timer->owed = 0;
+    pushKey(SDLK_SPACE, true);
+    runGameplayFrame(&world->game);
+    ASSERT_TRUE(world->level().inverted);
+    ASSERT_GT(character().y, 300);
+    EXPECT_EQ(display().camera.x, placeCamera(character().x));
+    EXPECT_EQ(display().camera.y, placeCamera(character().y));
+    EXPECT_TRUE(windowShowsWorld(320, 320));
+}
+
 TEST_F(GameplayFrameTest, ThePanelLiesOverTheBottomStrip) {
     frameWithCharacterAt(300, 300);
     for (auto [x, y] : {std::pair{10, 510}, {589, 510}, {10, 589}, {589, 589}, {300, 520}}) {

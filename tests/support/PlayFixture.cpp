@@ -22,7 +22,7 @@ void PlayFixture::frames(int count, uint32_t milliseconds) {
 }
 
 void PlayFixture::handleInput() {
-    handleGameplayInput(world.game.input, &world.game);
+    world.applyFrameInput();
 }
 
 void PlayFixture::tap(int symbol) {

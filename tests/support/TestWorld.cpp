@@ -1,7 +1,9 @@
 #include "TestWorld.h"
 
 #include "Png.h"
+#include "game/GameplayFrame.h"
 #include "game/MenuFrame.h"
+#include "input/GameplayInput.h"
 #include "level/Random.h"
 #include "platform/Clock.h"
 
@@ -189,6 +191,12 @@ Picture surfaceOf(int w, int h) {
 void TestWorld::startPlay() {
     game.state = GamePlay;
     timer->lastTicks = gameTime(currentTicks()) - Timer::stepMilliseconds;
+}
+
+void TestWorld::applyFrameInput() {
+    startFrameTicks(currentTicks());
+    takeGameplayEvent(&game);
+    applyHeldInput(game.input, &game, gameTime(frameTicks()));
 }
 
 void TestWorld::showWholeWorld() {

@@ -125,6 +125,10 @@ struct TestWorld {
     // Play begins as it does after a menu frame: the first frame, run now by
     // the game's clock, is one step of play.
     void startPlay();
+    // The input half of a frame of play, through the camera as it is: the
+    // frame's event, then what the held keys and buttons do in its first
+    // step, before the figure would move.
+    void applyFrameInput();
     // From now on the world surface holds the whole 2000 x 2000 world, so
     // that drawing can be checked in world pixels anywhere.
     void showWholeWorld();

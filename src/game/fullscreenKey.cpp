@@ -1,0 +1,17 @@
+#include "game/fullscreenKey.h"
+
+#include "display/Display.h"
+#include "platform/Controls.h"
+#include "platform/Events.h"
+#include "shared/Game.h"
+
+bool takeFullscreenKey(Game* game, const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || keySymbolOf(event) != SDLK_F11) {
+        return false;
+    }
+    if (!game->display->toggleFullscreen()) {
+        game->state = Quit;
+    }
+    keepKeysThroughModeChange();
+    return true;
+}

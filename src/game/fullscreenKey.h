@@ -1,0 +1,11 @@
+// F11, in every frame: between the window and full screen.
+#pragma once
+
+#include <SDL.h>
+
+struct Game;
+
+// True for a press of F11, which it carries out. When the other mode cannot
+// be opened the display keeps the one it had; when that cannot be reopened
+// either, the game quits (the display then draws nothing more).
+bool takeFullscreenKey(Game* game, const SDL_Event& event);
