@@ -38,6 +38,20 @@ ensure_packages "${GAME_PACKAGES[@]}"
 configure_game "$build_dir"
 build_game "$build_dir"
 
+# The usage and the version need no window.
+answers_without_a_window() {
+    local argument
+    for argument in "$@"; do
+        case $argument in
+            --help | -h | --version) return 0 ;;
+        esac
+    done
+    return 1
+}
+
+if answers_without_a_window "$@"; then
+    exec "$build_dir/korvn" "$@"
+fi
 problem=$(display_problem)
 if [ -n "$problem" ]; then
     echo "The game is built, but it cannot open its window: $problem." >&2

@@ -108,6 +108,20 @@ TEST_F(PlayScriptTest, WithoutADisplayItBuildsAndSaysHowToStartTheGame) {
     expectBuiltButNoWindow(game, "there is no display here (DISPLAY is not set)");
 }
 
+// The usage and the version are answered on any terminal.
+TEST_F(PlayScriptTest, WithoutADisplayTheUsageAndTheVersionAreAnswered) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--help", "Usage: korvn"}, {"-h", "Usage: korvn"}, {"--version", "k o r v ' n "}};
+    for (auto [argument, answer] : cases) {
+        GameOptions options = playScriptWithoutADisplay();
+        options.arguments = {argument};
+        GameSession game(options);
+        EXPECT_EQ(game.waitForExit(), 0) << argument << game.err();
+        EXPECT_NE(game.out().find(answer), std::string::npos) << argument << game.out();
+        EXPECT_EQ(game.err().find("cannot open its window"), std::string::npos) << game.err();
+    }
+}
+
 TEST_F(PlayScriptTest, WithADisplayThatNamesNoServerItSaysSoPlainly) {
     GameOptions options = playScriptWithoutADisplay();
     std::string display = unusedDisplay();
