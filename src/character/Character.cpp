@@ -96,7 +96,7 @@ Box Character::box() const {
     return {truncated(x), truncated(y), width, height};
 }
 
-void Character::move(float elapsedSeconds, Level& level) {
+bool Character::move(float elapsedSeconds, Level& level) {
     if (motion == facts::standing && (velocityX != 0 || velocityY != 0)) {
         motion = facts::walking;
         facing = velocityX > 0 ? facts::facingRight : facts::facingLeft;
@@ -106,13 +106,17 @@ void Character::move(float elapsedSeconds, Level& level) {
     int32_t slices = slicesFor(elapsedSeconds);
     float slice = slices == 1 ? elapsedSeconds
                               : static_cast<float>(static_cast<double>(elapsedSeconds) / slices);
+    bool tookACoin = false;
     for (int32_t i = 0; i < slices; ++i) {
-        step(slice, level);
+        tookACoin = step(slice, level) || tookACoin;
     }
+    return tookACoin;
 }
 
 void Character::move(float elapsedSeconds, Game* game) {
-    move(elapsedSeconds, *game->level);
+    if (move(elapsedSeconds, *game->level)) {
+        game->happened.tookACoin = true;
+    }
 }
 
 int32_t Character::slicesFor(float elapsedSeconds) const {
@@ -121,7 +125,7 @@ int32_t Character::slicesFor(float elapsedSeconds) const {
     return std::max(1, static_cast<int32_t>(std::ceil(distance / longestStep)));
 }
 
-void Character::step(float elapsedSeconds, Level& level) {
+bool Character::step(float elapsedSeconds, Level& level) {
     double dx = velocityX * static_cast<double>(elapsedSeconds);
     float newX = static_cast<float>(x + dx);
     x = newX;
@@ -138,7 +142,7 @@ void Character::step(float elapsedSeconds, Level& level) {
         y = restAgainstTile(level, ix, oldY, newY);
     }
 
-    level.collectCoins(ix, truncated(y), width, height);
+    return level.collectCoins(ix, truncated(y), width, height);
 }
 
 // A refused vertical step still goes as far as the box stays clear, so the
@@ -170,22 +174,23 @@ bool Character::supported(const Level& level) const {
     return level.tiles[probeRow][col] != 0 || level.tiles[probeRow][level.cellOf(ix + width)] != 0;
 }
 
-void Character::jump(const Level& level, int32_t now) {
+bool Character::jump(const Level& level, int32_t now) {
     if (supported(level) && motion != facts::jumping) {
         jumpStart = now;
         motion = facts::jumping;
         velocityY = -(fallSpeed + jumpBoost);
         lastDecay = now;
-        return;
+        return true;
     }
     if (tickDifference(now, jumpStart) >= jumpDuration) {
         velocityY = fallSpeed;
         motion = facts::standing;
-        return;
+        return false;
     }
     if (tickDifference(now, lastDecay) <= decayStep) {
-        return;
+        return false;
     }
     velocityY = static_cast<int32_t>(static_cast<double>(jumpDecay) * velocityY);
     lastDecay = now;
+    return false;
 }

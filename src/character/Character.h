@@ -52,18 +52,20 @@ struct Character {
     // Moves by the velocities over the elapsed time, one axis after the
     // other. A sideways step into a tile is taken back; a step up or down
     // ends against the tile it met.
-    void move(float elapsedSeconds, Level& level);
+    // A coin the box reaches on the way is taken: true when one was.
+    bool move(float elapsedSeconds, Level& level);
+    // The same in the game's level, which tells the game of the coin.
     void move(float elapsedSeconds, Game* game);
     // Called while the jump key is held, with the game time of the step:
     // takes off from the ground, weakens the climb while the jump lasts and
-    // ends it after jumpDuration.
-    void jump(const Level& level, int32_t now);
+    // ends it after jumpDuration. True when it took off.
+    bool jump(const Level& level, int32_t now);
 
 private:
     void drawSheetCell(int32_t sheetRow, int32_t sheetFrame);
     bool walksAlongAFloor() const;
     bool supported(const Level& level) const;
     int32_t slicesFor(float elapsedSeconds) const;
-    void step(float elapsedSeconds, Level& level);
+    bool step(float elapsedSeconds, Level& level);
     float restAgainstTile(const Level& level, int32_t ix, float oldY, float newY) const;
 };

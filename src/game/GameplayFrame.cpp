@@ -38,18 +38,18 @@ void advance(Game* game, int32_t now, int32_t steps) {
     const Timer& timer = *game->timer;
     const float stepSeconds =
         static_cast<float>(static_cast<double>(Timer::stepMilliseconds) / 1000.0);
-    FrameSounds sounds(*game);
+    game->happened = {};
     takeGameplayEvent(game);
     if (steps == 0) {
-        sounds.afterInput(*game);
+        FrameSounds::afterInput(*game);
     }
     for (int32_t step = 0; step < steps && (step == 0 || game->state == GamePlay); ++step) {
         applyHeldInput(game->input, game, timer.stepTicks(now, step, steps));
-        sounds.afterInput(*game);
+        FrameSounds::afterInput(*game);
         character.move(stepSeconds, game);
-        sounds.afterMove(*game);
+        FrameSounds::afterMove(*game);
         aimCamera(*game->display, character);
-        sounds = FrameSounds(*game);
+        game->happened = {};
     }
 }
 

@@ -33,6 +33,7 @@ void pause(Input* input, Game* game) {
     input->walkingLeft = false;
     input->walkingRight = false;
     game->state = MenuPause;
+    game->happened.paused = true;
 }
 
 // Turns the level upside down or back and mirrors the character in its height.
@@ -47,6 +48,7 @@ void turnLevel(Game* game) {
     character.y = static_cast<float>(static_cast<int32_t>(
         static_cast<double>(level.rows * level.tileSize) - character.y - character.height));
     character.x = static_cast<float>(static_cast<int32_t>(character.x));
+    game->happened.turned = true;
 }
 
 // direction is -1 for left, 1 for right.
@@ -162,10 +164,12 @@ void moveToNextLevel(Input* input, Game* game) {
     ++input->levelCols;
     if (input->levelRows > facts::lastRows || input->levelCols > facts::lastCols) {
         game->state = MenuExit;
+        game->happened.reachedTheEnd = true;
         return;
     }
     game->level = std::make_shared<Level>(input->levelRows, input->levelCols);
     game->level->scatterCoins();
+    game->happened.newLevel = true;
 }
 
 }  // namespace
@@ -176,13 +180,15 @@ void applyGameplayEvent(Input* input, Game* game) {
 }
 
 void applyHeldInput(Input* input, Game* game, int32_t stepTicks) {
-    if (input->keyHeld(SDLK_w)) {
-        game->character->jump(*game->level, stepTicks);
+    Happened& happened = game->happened;
+    if (input->keyHeld(SDLK_w) && game->character->jump(*game->level, stepTicks)) {
+        happened.tookOff = true;
     }
-    input->refusedClick = false;
     if (input->mouseHeld) {
         Edit edit = editAtMouse(input, game);
-        input->refusedClick = input->freshPress && edit == Edit::refused;
+        happened.built = happened.built || (edit == Edit::done && !eraseMode);
+        happened.removed = happened.removed || (edit == Edit::done && eraseMode);
+        happened.refused = happened.refused || (input->freshPress && edit == Edit::refused);
         input->freshPress = false;
     }
     int32_t coinsLeft = game->level->coins.countSet();

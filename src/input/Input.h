@@ -20,10 +20,9 @@ struct Input {
     // velocityX, so that only their own release takes it out again.
     bool walkingLeft = false;
     bool walkingRight = false;
-    // A click to build or remove that no step has edited with yet, and
-    // whether the step that did was refused (for the sound that says so).
+    // A click to build or remove that no step has edited with yet: only its
+    // own refusal is heard.
     bool freshPress = false;
-    bool refusedClick = false;
 
     // Also tells SDL to drop the events that the game never reads, and
     // opens the pad, if there is one.

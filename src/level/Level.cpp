@@ -99,10 +99,10 @@ Edit Level::eraseTile(int32_t x, int32_t y) {
     return edit;
 }
 
-void Level::collectCoins(int32_t x, int32_t y, int32_t width, int32_t height) {
+bool Level::collectCoins(int32_t x, int32_t y, int32_t width, int32_t height) {
     Corners c = cornersOf(x, y, width, height);
     if (!inverted || !inGrid(c)) {
-        return;
+        return false;
     }
     uint8_t* cells[] = {&coins[c.top][c.left], &coins[c.top][c.right], &coins[c.bottom][c.left],
                         &coins[c.bottom][c.right]};
@@ -115,6 +115,7 @@ void Level::collectCoins(int32_t x, int32_t y, int32_t width, int32_t height) {
             *cell = 0;
         }
     }
+    return anyCoin;
 }
 
 // ---------------------------------------------------------------------------

@@ -52,8 +52,9 @@ struct Level {
     Edit placeTile(int32_t x, int32_t y, const Box& keepClear);
     // Clears the inner cell at the world pixel, unless the level is upside down.
     Edit eraseTile(int32_t x, int32_t y);
-    // Takes the coins under the rectangle's corner cells, only while upside down.
-    void collectCoins(int32_t x, int32_t y, int32_t width, int32_t height);
+    // Takes the coins under the rectangle's corner cells, only while upside
+    // down; true when there were any.
+    bool collectCoins(int32_t x, int32_t y, int32_t width, int32_t height);
 
     // Turns the tile layer upside down and flips inverted.
     void invertTiles();

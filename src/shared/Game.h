@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shared/GameState.h"
+#include "shared/Happened.h"
 
 #include <memory>
 
@@ -24,4 +25,5 @@ struct Game {
     ImageCache* imageCache = nullptr;
     GameState state = MenuMain;
     Sound* sound = nullptr;  // beyond the game's first design: sound follows the play
+    Happened happened;       // in the step being played
 };
