@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
+source tools/build.sh
 
 ensure_packages "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 jobs="$(nproc)"
@@ -21,15 +22,9 @@ build_suite() {
     local name=$1
     local dir=$2
     shift 2
-    echo "== $name: configuring in $dir/ (at $(elapsed))"
-    mkdir -p "$dir"
-    if ! cmake -S . -B "$dir" -DKORVN_TESTS=ON "$@" >"$dir/configure.log" 2>&1; then
-        cat "$dir/configure.log" >&2
-        exit 1
-    fi
-    echo "== $name: building (at $(elapsed))"
-    cmake --build "$dir" -j "$jobs" |
-        { grep --line-buffered -v -e 'Built target' -e 'Consolidate compiler generated' || true; }
+    echo "== $name (at $(elapsed))"
+    configure_game "$dir" -DKORVN_TESTS=ON "$@"
+    build_game "$dir" all
 }
 
 run_tests() {

@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/packages.sh
+source tools/build.sh
 
 dir="${KORVN_WEB_BUILD_DIR:-build-web}"
 port="${KORVN_WEB_PORT:-8000}"
@@ -23,18 +24,8 @@ done
 ensure_packages "${WEB_PACKAGES[@]}"
 # Debian's Emscripten finds its JavaScript helpers (acorn) there.
 export NODE_PATH=/usr/share/nodejs
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-    echo "Configuring the web build in $dir/"
-    mkdir -p "$dir"
-    # Built for size: the page loads less, and its frames cost what they did.
-    if ! emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel >"$dir/configure.log" 2>&1; then
-        cat "$dir/configure.log" >&2
-        exit 1
-    fi
-fi
-echo "Building the page in $dir/ (a minute the first time)"
-cmake --build "$dir" -j "$(nproc)" |
-    { grep --line-buffered -v -e 'Built target' -e 'Consolidate compiler generated' || true; }
+configure_page "$dir"
+build_game "$dir" korvn
 echo "The page: $dir/index.html, with page.js, korvn.js, korvn.wasm and korvn.data" \
     "($(du -cb "$dir/index.html" "$dir/page.js" "$dir/korvn.js" "$dir/korvn.wasm" "$dir/korvn.data" |
         tail -n 1 | cut -f 1) bytes in all)"

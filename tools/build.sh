@@ -1,9 +1,25 @@
-# Sourced by play.sh, package.sh, bench.sh and the tests: configures and
-# builds the game the way a player's machine does.
+# Sourced by play.sh, package.sh, bench.sh, test.sh, web.sh and the tests:
+# the one way the scripts configure and build the game.
 #
-#   configure_game DIR [CMAKE_ARGUMENT...]   a release build in DIR, once
+#   configure_game DIR [CMAKE_ARGUMENT...]   a release build in DIR, as a
+#                                            player's machine makes it; once,
+#                                            or again when given arguments
+#   configure_page DIR                       the web page's build in DIR,
+#                                            with Emscripten, for size; once
 #   build_game DIR [TARGET...]               the game and what installing it
 #                                            needs (or the TARGETs)
+
+# DIR, then the configuring command, which the source and DIR are given.
+configure_in() {
+    local dir=$1
+    shift
+    echo "Configuring the build in $dir/"
+    mkdir -p "$dir"
+    if ! "$@" -S . -B "$dir" >"$dir/configure.log" 2>&1; then
+        cat "$dir/configure.log" >&2
+        exit 1
+    fi
+}
 
 configure_game() {
     local dir=$1
@@ -11,12 +27,16 @@ configure_game() {
     if [ -f "$dir/CMakeCache.txt" ] && [ $# -eq 0 ]; then
         return 0
     fi
-    echo "Configuring the build in $dir/"
-    mkdir -p "$dir"
-    if ! cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >"$dir/configure.log" 2>&1; then
-        cat "$dir/configure.log" >&2
-        exit 1
+    configure_in "$dir" cmake -DCMAKE_BUILD_TYPE=Release "$@"
+}
+
+# Built for size: the page loads less, and its frames cost what they did.
+configure_page() {
+    local dir=$1
+    if [ -f "$dir/CMakeCache.txt" ]; then
+        return 0
     fi
+    configure_in "$dir" emcmake cmake -DCMAKE_BUILD_TYPE=MinSizeRel
 }
 
 # The compiler's own progress lines are shown; make's bookkeeping is not.
@@ -24,8 +44,12 @@ build_game() {
     local dir=$1
     shift
     local targets=("$@")
-    [ ${#targets[@]} -gt 0 ] || targets=(korvn korvn-documents)
-    echo "Building in $dir/ (under a minute the first time, on two cores)"
+    if [ ${#targets[@]} -eq 0 ]; then
+        targets=(korvn korvn-documents)
+        echo "Building in $dir/ (under a minute the first time, on two cores)"
+    else
+        echo "Building ${targets[*]} in $dir/"
+    fi
     cmake --build "$dir" --target "${targets[@]}" -j "$(nproc)" |
         { grep --line-buffered -v -e 'Built target' -e 'Consolidate compiler generated' || true; }
 }
