@@ -48,7 +48,7 @@ build_game() {
         targets=(korvn korvn-documents)
         echo "Building in $dir/ (under a minute the first time, on two cores)"
     else
-        echo "Building ${targets[*]} in $dir/"
+        echo "Building in $dir/: ${targets[*]}"
     fi
     cmake --build "$dir" --target "${targets[@]}" -j "$(nproc)" |
         { grep --line-buffered -v -e 'Built target' -e 'Consolidate compiler generated' || true; }
