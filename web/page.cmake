@@ -7,6 +7,7 @@ target_link_options(korvn PRIVATE
   # return to the page, which draws and takes input meanwhile.
   "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ENVIRONMENT=web"
+  -mbulk-memory
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s EXIT_RUNTIME=0"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 void fillRect(SDL_Surface* surface, const SDL_Rect* rect, Uint32 colour) {
 #ifdef __EMSCRIPTEN__
@@ -29,9 +30,15 @@ void fillRect(SDL_Surface* surface, const SDL_Rect* rect, Uint32 colour) {
     if (left >= right || top >= bottom) {
         return;
     }
-    auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(top) * surface->pitch;
-    for (int y = top; y < bottom; ++y, row += surface->pitch) {
-        Uint32* pixels = reinterpret_cast<Uint32*>(row);
-        std::fill(pixels + left, pixels + right, colour);
+    // One row filled, the others copied from it: copies of whole rows are
+    // the fastest writes there are, in a browser above all.
+    auto* first = static_cast<Uint8*>(surface->pixels) +
+                  static_cast<ptrdiff_t>(top) * surface->pitch + left * 4;
+    std::fill_n(reinterpret_cast<Uint32*>(first), right - left, colour);
+    const size_t bytes = static_cast<size_t>(right - left) * 4;
+    for (Uint8* row = first + surface->pitch;
+         row < first + static_cast<ptrdiff_t>(bottom - top) * surface->pitch;
+         row += surface->pitch) {
+        std::memcpy(row, first, bytes);
     }
 }
