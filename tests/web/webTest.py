@@ -464,6 +464,27 @@ def cursor_at(shot):
     return min(x for x, _ in found) + 7, min(y for _, y in found) + 7
 
 
+def steer_cursor(page, axis, index, low, high):
+    """Leans the right stick gently, along the axis, until the cursor's
+    place (cursor_at) lies from low to high that way; a page that lags
+    behind its pad overshoots, and is leant back. True when it got there."""
+    for _ in range(8):
+        at = cursor_at(page.canvas())
+        if at is not None and low <= at[index] <= high:
+            return True
+        lean = 0.4 if at is None or at[index] < low else -0.4
+
+        def past():
+            now = cursor_at(page.canvas())
+            return now is not None and (now[index] >= low if lean > 0 else now[index] <= high)
+
+        page.pad_axis(axis, lean)
+        poll(past)
+        page.pad_axis(axis, 0)
+        time.sleep(0.3)
+    return False
+
+
 def free_place_near(shot, x, y):
     """A place within 20 pixels of (x, y) with nothing but the room around
     it, 4 pixels each way."""
@@ -682,13 +703,8 @@ class WebTest(unittest.TestCase):
         self.assertTrue(poll(lambda: settled(page)))
         # The cursor, leant on gently, to the right and up, then a tile built
         # there and removed.
-        page.pad_axis(PAD_AIM_X, 0.4)
-        self.assertTrue(poll(lambda: (cursor_at(page.canvas()) or (0, 0))[0] >= 420))
-        page.pad_axis(PAD_AIM_X, 0)
-        page.pad_axis(PAD_AIM_Y, -0.4)
-        self.assertTrue(poll(lambda: (cursor_at(page.canvas()) or (0, 600))[1] <= 240))
-        page.pad_axis(PAD_AIM_Y, 0)
-        time.sleep(0.2)
+        self.assertTrue(steer_cursor(page, PAD_AIM_X, 0, 420, 520), cursor_at(page.canvas()))
+        self.assertTrue(steer_cursor(page, PAD_AIM_Y, 1, 140, 240), cursor_at(page.canvas()))
         x, y = cursor_at(page.canvas())
         self.assertEqual(page.canvas().at(x, y), LEVEL_BACKGROUND, (x, y))
         page.tap_pad(PAD_RIGHT_SHOULDER)
