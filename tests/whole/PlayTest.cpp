@@ -333,6 +333,29 @@ std::pair<int, int> cursorAt(const Canvas& shot) {
     return w == 0 ? std::pair{-1, -1} : std::pair{x + 7, y + 7};
 }
 
+// Leans the right stick gently along the axis until the cursor's place lies
+// from low to high that way. A busy game takes the stick's release late and
+// overshoots; then it is leant back. True when it got there.
+bool steerCursor(GameSession& game, int axis, bool alongY, int low, int high) {
+    constexpr int gentle = 16000;
+    auto along = [alongY](std::pair<int, int> at) { return alongY ? at.second : at.first; };
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const auto at = cursorAt(game.screenshot());
+        if (at.first >= 0 && along(at) >= low && along(at) <= high) {
+            return true;
+        }
+        const bool forward = at.first < 0 || along(at) < low;
+        game.padAxis(axis, forward ? gentle : -gentle);
+        game.waitForScreen([&](const Canvas& shot) {
+            const auto now = cursorAt(shot);
+            return now.first >= 0 && (forward ? along(now) >= low : along(now) <= high);
+        });
+        game.padAxis(axis, 0);
+        game.waitUntilStill();
+    }
+    return false;
+}
+
 }  // namespace
 
 // A pad alone plays: from the main menu into play, walking with the stick
@@ -369,15 +392,8 @@ TEST(PadPlayTest, APadAlonePlaysTheGame) {
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
 
     // The cursor to the cell two up and four right of the figure's.
-    game.padAxis(padAimX, fullTilt);
-    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) { return cursorAt(shot).first >= 505; }));
-    game.padAxis(padAimX, 0);
-    game.padAxis(padAimY, -fullTilt);
-    EXPECT_TRUE(game.waitForScreen([](const Canvas& shot) {
-        auto [x, y] = cursorAt(shot);
-        return x >= 0 && y <= 235;
-    }));
-    game.padAxis(padAimY, 0);
+    ASSERT_TRUE(steerCursor(game, padAimX, false, 505, 555));
+    ASSERT_TRUE(steerCursor(game, padAimY, true, 185, 235));
     ASSERT_TRUE(game.waitUntilStill());
     auto [x, y] = cursorAt(game.screenshot());
     ASSERT_EQ(game.screenshot().at(x, y), levelBackground) << x << ", " << y;
