@@ -1,7 +1,8 @@
-// Draws a picture (or a part of it) onto a surface, blending by its alpha
-// (copying one marked opaque, without SDL_SRCALPHA), within the surface's
-// clip rectangle: both of 32 bits in one format, with alpha in the top byte. In a browser the game
-// draws so itself: the browser's SDL draws with canvases, which a frame would have to copy back.
+// Draws a picture (or a part of it) onto a surface within the surface's clip
+// rectangle, blending by the picture's alpha, or copying one marked opaque
+// (without SDL_SRCALPHA). Both of 32 bits in one format, alpha in the top
+// byte. In a browser the game draws so itself: the browser's SDL draws with
+// canvases, which a frame would have to copy back.
 #pragma once
 
 #include <SDL.h>
