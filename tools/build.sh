@@ -39,7 +39,9 @@ configure_page() {
     configure_in "$dir" emcmake cmake -DCMAKE_BUILD_TYPE=MinSizeRel
 }
 
-# The compiler's own progress lines are shown; make's bookkeeping is not.
+# As many compilers at once as CMAKE_BUILD_PARALLEL_LEVEL says, or as there
+# are cores. The compiler's own progress lines are shown; make's bookkeeping
+# is not.
 build_game() {
     local dir=$1
     shift
@@ -50,6 +52,6 @@ build_game() {
     else
         echo "Building in $dir/: ${targets[*]}"
     fi
-    cmake --build "$dir" --target "${targets[@]}" -j "$(nproc)" |
+    cmake --build "$dir" --target "${targets[@]}" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" |
         { grep --line-buffered -v -e 'Built target' -e 'Consolidate compiler generated' || true; }
 }

@@ -22,6 +22,12 @@ uint32_t sleepOfAPageUnseen(uint32_t milliseconds) {
     return hidden && milliseconds < hiddenFrameMilliseconds ? hiddenFrameMilliseconds
                                                             : milliseconds;
 }
+
+// Each frame ends in a sleep or a yield: the page counts them, and so can
+// tell how far the game has played (its tests wait on that).
+void countAFrame() {
+    EM_ASM({ Module.framesPlayed = (Module.framesPlayed || 0) + 1; });
+}
 #endif
 
 uint32_t sdlTicks() {
@@ -29,6 +35,7 @@ uint32_t sdlTicks() {
 }
 void sdlDelay(uint32_t milliseconds) {
 #ifdef __EMSCRIPTEN__
+    countAFrame();
     milliseconds = sleepOfAPageUnseen(milliseconds);
 #endif
     SDL_Delay(milliseconds);
@@ -56,6 +63,7 @@ void sleepFor(int32_t milliseconds) {
 
 void yieldToSystem() {
 #ifdef __EMSCRIPTEN__
+    countAFrame();
     emscripten_sleep(sleepOfAPageUnseen(0));
 #endif
 }

@@ -1,6 +1,7 @@
 #include "platform/Events.h"
 
 #include "platform/Actions.h"
+#include "platform/Clock.h"
 #include "platform/Pad.h"
 
 #include <deque>
@@ -233,7 +234,7 @@ void attendToThePad() {
         SDL_JoystickUpdate();
     }
 #endif
-    pad.moveCursor();
+    pad.moveCursor(gameTime(frameTicks()));
     int x = 0;
     int y = 0;
     SDL_GetMouseState(&x, &y);
@@ -296,10 +297,6 @@ void keepPadCursorWithin(const SDL_Rect& picture, float scale) {
 
 bool padCursor(int& x, int& y) {
     return pad.cursor(x, y);
-}
-
-void usePadClock(PadClock clock) {
-    pad.clock = clock;
 }
 
 // One event the game reads at a time, made from what SDL has waiting.

@@ -47,8 +47,6 @@ void keepPadCursorWithin(const SDL_Rect& picture, float scale);
 // Where the pad's cursor is, in window pixels, while the pad was the last
 // to move it.
 bool padCursor(int& x, int& y);
-// The clock the pad's cursor moves by; SDL's unless a test gives its own.
-void usePadClock(PadClock clock);
 
 // The system's events and pointer, or a recording's: a recording listens
 // at these seams, a replay stands in for them. The defaults ask SDL.

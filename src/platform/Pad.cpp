@@ -1,5 +1,7 @@
 #include "platform/Pad.h"
 
+#include "platform/Clock.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +43,7 @@ constexpr int32_t walkDeadZone = fullTilt / 3;
 constexpr int32_t aimDeadZone = fullTilt / 5;
 constexpr float cursorPixelsPerSecond = 500.0f;
 // A stall of the game is not taken as the stick held all that while.
-constexpr uint32_t longestCursorStep = 100;
+constexpr int32_t longestCursorStep = 100;
 
 int indexOfButton(int number) {
     const int* end = layout.buttons + padButtonCount;
@@ -271,15 +273,14 @@ void Pad::keepCursorWithin(const SDL_Rect& shown, float shownScale) {
     cursorY = static_cast<float>(picture.y) + static_cast<float>(picture.h) / 2.0f;
 }
 
-// The clock is read only while the stick leans: its time counts from the
-// first reading after it began to.
-void Pad::moveCursor() {
+// The stick's lean counts from the first frame after it began to.
+void Pad::moveCursor(int32_t now) {
     if (aimX == 0 && aimY == 0) {
         aiming = false;
         return;
     }
-    const uint32_t now = clock();
-    const uint32_t elapsed = aiming ? std::min(now - lastMoved, longestCursorStep) : 0;
+    const int32_t elapsed =
+        aiming ? std::clamp(tickDifference(now, lastMoved), 0, longestCursorStep) : 0;
     aiming = true;
     lastMoved = now;
     const float leanX = beyondDeadZone(aimX);

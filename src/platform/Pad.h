@@ -22,8 +22,6 @@ struct PadChange {
     bool down;
 };
 
-using PadClock = uint32_t (*)();
-
 struct Pad {
     // SDL's joystick subsystem and the first pad it finds, if any; from
     // then on pads plugged in and out are watched for.
@@ -40,16 +38,15 @@ struct Pad {
     void checkItIsThere(std::vector<PadChange>& changes);
 
     // The cursor, in window pixels, stays within the picture, shown at the
-    // scale; the right stick moves it about 500 picture pixels a second at
-    // full tilt.
+    // scale; the right stick moves it about 500 picture pixels a second of
+    // the game's time at full tilt.
     void keepCursorWithin(const SDL_Rect& picture, float scale);
-    void moveCursor();
+    // At the game's time of the frame, as every rule goes by it: a replay
+    // moves the cursor as the play did.
+    void moveCursor(int32_t now);
     // Where the cursor is, while the pad was the last to move it.
     bool cursor(int& x, int& y) const;
     void hideCursor() { cursorShown = false; }
-
-    // The clock the cursor moves by; SDL's unless a test gives its own.
-    PadClock clock = SDL_GetTicks;
 
 private:
     SDL_Joystick* joystick = nullptr;
@@ -74,7 +71,7 @@ private:
     float cursorX = 300.0f;
     float cursorY = 300.0f;
     bool cursorShown = false;
-    uint32_t lastMoved = 0;
+    int32_t lastMoved = 0;
     bool aiming = false;  // the right stick leant at the last move
 
     void open();

@@ -30,28 +30,14 @@ constexpr int fullTilt = 32767;
 constexpr Rgba cursorWhite = {facts::cursorColour.r, facts::cursorColour.g, facts::cursorColour.b,
                               255};
 
-uint32_t padNow = 0;
-
 class PadTest : public PlayFixture {
 protected:
     void SetUp() override {
         PlayFixture::SetUp();
-        padNow = 0;
-        usePadClock([] { return padNow; });
         // The figure on the floor of the first level, the view on it.
         frames(60);
     }
-    void TearDown() override {
-        usePadClock(SDL_GetTicks);
-        forgetHeldInputs();
-    }
-    // Frames of play, and the pad's clock with them.
-    void play(int count) {
-        for (int i = 0; i < count; ++i) {
-            padNow += 16;
-            frame();
-        }
-    }
+    void TearDown() override { forgetHeldInputs(); }
 };
 
 }  // namespace
@@ -81,38 +67,38 @@ TEST_F(PadTest, TheStickAndTheCrossWalkPastTheirDeadZoneAndStopInsideIt) {
         // game's events, one a frame.
         for (const Step& step : c.steps) {
             pushPadAxis(step.axis, step.value);
-            play(2);
+            frames(2);
         }
         EXPECT_EQ(character().velocityX, c.velocityX) << c.what;
         pushPadAxis(stickX, 0);
         pushPadAxis(crossX, 0);
-        play(3);
+        frames(3);
         EXPECT_EQ(character().velocityX, 0) << c.what << ", let go";
     }
 }
 
 TEST_F(PadTest, TheButtonsJumpTurnAndPause) {
     pushPadButton(south, true);
-    play(1);
+    frames(1);
     EXPECT_TRUE(input().keyHeld(SDLK_w));
     pushPadButton(south, false);
-    play(1);
+    frames(1);
     EXPECT_FALSE(input().keyHeld(SDLK_w));
 
     pushPadButton(east, true);
-    play(1);
+    frames(1);
     EXPECT_TRUE(level().inverted);
     pushPadButton(east, false);
-    play(1);
+    frames(1);
 
     pushPadButton(start, true);
-    play(1);
+    frames(1);
     EXPECT_EQ(world.game.state, MenuPause);
     pushPadButton(start, false);
-    play(1);
+    frames(1);
     // Start again plays on.
     pushPadButton(start, true);
-    play(1);
+    frames(1);
     EXPECT_EQ(world.game.state, GamePlay);
 }
 
@@ -122,10 +108,10 @@ TEST_F(PadTest, InEveryMenuSouthAndStartPlay) {
             world.game.state = menu;
             world.input->levelRows = facts::firstRows;
             pushPadButton(button, true);
-            play(1);
+            frames(1);
             EXPECT_EQ(world.game.state, GamePlay) << menu << ", button " << button;
             pushPadButton(button, false);
-            play(1);
+            frames(1);
         }
     }
 }
@@ -134,26 +120,26 @@ TEST_F(PadTest, InEveryMenuSouthAndStartPlay) {
 // never twice as fast.
 TEST_F(PadTest, AKeyAndThePadHoldTheSameWalkTogether) {
     pushKey(SDLK_d, true);
-    play(1);
+    frames(1);
     pushPadAxis(stickX, fullTilt);
-    play(1);
+    frames(1);
     EXPECT_EQ(character().velocityX, 300);
     pushKey(SDLK_d, false);
-    play(1);
+    frames(1);
     EXPECT_EQ(character().velocityX, 300);
     pushPadAxis(stickX, 0);
-    play(1);
+    frames(1);
     EXPECT_EQ(character().velocityX, 0);
 
     pushPadButton(rightShoulder, true);
-    play(1);
+    frames(1);
     pushMouseButton(SDL_BUTTON_LEFT, true);
-    play(1);
+    frames(1);
     pushPadButton(rightShoulder, false);
-    play(1);
+    frames(1);
     EXPECT_TRUE(input().mouseHeld);
     pushMouseButton(SDL_BUTTON_LEFT, false);
-    play(1);
+    frames(1);
     EXPECT_FALSE(input().mouseHeld);
 }
 
@@ -167,10 +153,10 @@ TEST_F(PadTest, TheCursorMovesBuildsAndRemovesWithinThePicture) {
     // To the right of the figure, two cells on.
     pushPadAxis(aimX, fullTilt);
     for (int i = 0; i < 200 && (!padCursor(x, y) || x < 420); ++i) {
-        play(1);
+        frames(1);
     }
     pushPadAxis(aimX, 0);
-    play(1);
+    frames(1);
     ASSERT_TRUE(padCursor(x, y));
     ASSERT_GE(x, 420);
     EXPECT_EQ(y, 300);
@@ -180,33 +166,33 @@ TEST_F(PadTest, TheCursorMovesBuildsAndRemovesWithinThePicture) {
     ASSERT_FALSE(level().isBorder(row, col));
     level().tiles[row][col] = 0;
     pushPadButton(rightShoulder, true);
-    play(1);
+    frames(1);
     pushPadButton(rightShoulder, false);
-    play(1);
+    frames(1);
     EXPECT_EQ(level().tiles[row][col], 1);
     // The frame around the cell: white two pixels in, on the world surface.
     const int left = col * facts::tileSize - display().camera.x;
     const int top = row * facts::tileSize - display().camera.y;
     EXPECT_EQ(pixelAt(world.display->world, left + 2, top + 20), cursorWhite);
     pushPadButton(leftShoulder, true);
-    play(1);
+    frames(1);
     pushPadButton(leftShoulder, false);
-    play(1);
+    frames(1);
     EXPECT_EQ(level().tiles[row][col], 0);
 
     // Held up and right for long: the cursor stops at the picture's corner.
     pushPadAxis(aimX, fullTilt);
     pushPadAxis(aimY, -fullTilt);
-    play(200);
+    frames(200);
     ASSERT_TRUE(padCursor(x, y));
     EXPECT_EQ(x, facts::windowSize - 1);
     EXPECT_EQ(y, 0);
     pushPadAxis(aimX, 0);
     pushPadAxis(aimY, 0);
-    play(1);
+    frames(1);
 
     warpMouse(100, 100);
-    play(1);
+    frames(1);
     EXPECT_FALSE(padCursor(x, y));
     EXPECT_NE(pixelAt(world.display->world, left + 2, top + 20), cursorWhite);
 }
@@ -217,15 +203,15 @@ TEST_F(PadTest, APadPluggedInIsTakenUpInAMenuAndUnpluggedLetsGo) {
     const std::string device = std::getenv("SDL_JOYSTICK_DEVICE");
     std::ofstream(device, std::ios::binary).flush();
     world.game.state = MenuPause;
-    play(1);
+    frames(1);
     world.game.state = GamePlay;
-    play(1);
+    frames(1);
     js_event walkLeft = {0, -20000, JS_EVENT_AXIS, 0};
     std::ofstream(device, std::ios::binary | std::ios::app)
         .write(reinterpret_cast<const char*>(&walkLeft), sizeof walkLeft);
-    play(2);
+    frames(2);
     EXPECT_EQ(character().velocityX, -300);
     std::filesystem::remove(device);
-    play(2);
+    frames(2);
     EXPECT_EQ(character().velocityX, 0);
 }

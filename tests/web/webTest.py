@@ -3,7 +3,11 @@
 and played in headless Chromium with real keys and clicks, the canvas read
 back pixel for pixel.
 
-    webTest.py SOURCE_DIR BUILD_DIR
+    webTest.py SOURCE_DIR BUILD_DIR --build    builds the page
+    webTest.py SOURCE_DIR BUILD_DIR [TEST...]  plays it (every test, or those named)
+
+The tests wait on the game, never on the clock: for what the canvas shows,
+or for frames the game has played (the page counts them).
 
 The game's facts (sizes, the panel's places, colours) and its file names
 are read from src/shared, so that this test repeats none of them.
@@ -299,15 +303,45 @@ class Page:
     def lowest_floor(self):
         return self.driver.execute_script("return window.korvnLowestFloor")
 
+    def frames_played(self):
+        return self.driver.execute_script("return Module.framesPlayed || 0")
+
+    def wait_frames(self, count):
+        """Waits until the game has played count frames more than it had:
+        the last of them began after everything sent before."""
+        wanted = self.frames_played() + count
+        return poll(lambda: self.frames_played() >= wanted)
+
+    def hold_key_until(self, key, done):
+        """Holds the key down until done() says so; what done() said."""
+        ActionChains(self.driver).key_down(key).perform()
+        seen = poll(done)
+        ActionChains(self.driver).key_up(key).perform()
+        return seen
+
     def pad_button(self, number, down):
         self.driver.execute_script("window.korvnPadButton(arguments[0], arguments[1])",
                                    number, down)
 
     def tap_pad(self, number):
+        """The game reads the pad once a frame: each state is held for
+        frames of its own."""
         self.pad_button(number, True)
-        time.sleep(0.1)
+        self.wait_frames(2)
         self.pad_button(number, False)
-        time.sleep(0.1)
+        self.wait_frames(2)
+
+    def hold_pad_until(self, number, done):
+        self.pad_button(number, True)
+        seen = poll(done)
+        self.pad_button(number, False)
+        return seen
+
+    def lean_until(self, axis, value, done):
+        self.pad_axis(axis, value)
+        seen = poll(done)
+        self.pad_axis(axis, 0)
+        return seen
 
     def pad_axis(self, number, value):
         self.driver.execute_script("window.korvnPadAxis(arguments[0], arguments[1])",
@@ -333,10 +367,15 @@ class Page:
         x, y, w, h = self.rect_of(self.control(name))
         return x + w / 2, y + h / 2
 
-    def hold_control(self, name, seconds):
+    def tap_control(self, name):
         self.touch("touchStart", {1: self.centre_of_control(name)})
-        time.sleep(seconds)
         self.touch("touchEnd", {})
+
+    def hold_control_until(self, name, done):
+        self.touch("touchStart", {1: self.centre_of_control(name)})
+        seen = poll(done)
+        self.touch("touchEnd", {})
+        return seen
 
     def on_canvas(self, x, y):
         """Where the canvas pixel (x, y) is on the screen."""
@@ -465,23 +504,26 @@ def cursor_at(shot):
 
 
 def steer_cursor(page, axis, index, low, high):
-    """Leans the right stick gently, along the axis, until the cursor's
-    place (cursor_at) lies from low to high that way; a page that lags
-    behind its pad overshoots, and is leant back. True when it got there."""
-    for _ in range(8):
+    """Leans the right stick along the axis until the cursor comes to rest
+    with its place (cursor_at) from low to high that way. A page that lags
+    behind its pad overshoots; then the stick is leant back, each time more
+    gently, so that even a long lag ends inside. True when it got there."""
+    dead_zone, beyond, went_forward = 0.2, 0.2, True
+    for attempt in range(12):
         at = cursor_at(page.canvas())
         if at is not None and low <= at[index] <= high:
             return True
-        lean = 0.4 if at is None or at[index] < low else -0.4
+        forward = at is None or at[index] < low
+        if attempt > 0 and forward != went_forward:
+            beyond = max(beyond / 2, 0.01)
+        went_forward = forward
 
         def past():
             now = cursor_at(page.canvas())
-            return now is not None and (now[index] >= low if lean > 0 else now[index] <= high)
+            return now is not None and (now[index] >= low if forward else now[index] <= high)
 
-        page.pad_axis(axis, lean)
-        poll(past)
-        page.pad_axis(axis, 0)
-        time.sleep(0.3)
+        page.lean_until(axis, (dead_zone + beyond) * (1 if forward else -1), past)
+        poll(lambda: cursor_resting(page))
     return False
 
 
@@ -496,11 +538,30 @@ def free_place_near(shot, x, y):
     raise AssertionError("no free place near (%d, %d)" % (x, y))
 
 
+def cursor_resting(page):
+    """The cursor in the same place before and after 100 ms of the game's
+    time."""
+    first = cursor_at(page.canvas())
+    page.wait_frames(6)
+    return first == cursor_at(page.canvas())
+
+
 def settled(page):
-    """The figure stands still on the floor: the same floor in two views."""
+    """The figure stands still on the floor: the same floor before and after
+    100 ms of the game's time."""
     first = floor_top(page.canvas())
-    time.sleep(0.1)
+    page.wait_frames(6)
     return first is not None and first == floor_top(page.canvas()) and first <= WINDOW // 2 + FIGURE + 2
+
+
+def at_wall(page, side):
+    """The figure on the floor, at most a few pixels from the wall on that
+    side."""
+    shot = page.canvas()
+    if floor_top(shot) is None:
+        return False
+    gap = wall_gaps(shot)[side]
+    return gap is not None and -1 <= gap <= 5
 
 
 # ---------------------------------------------------------------------------
@@ -509,13 +570,6 @@ def settled(page):
 class WebTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        environment = dict(os.environ, KORVN_WEB_BUILD_DIR=BUILD)
-        started = time.monotonic()
-        built = subprocess.run([os.path.join(SOURCE, "web.sh")], env=environment,
-                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        if built.returncode != 0:
-            raise AssertionError("web.sh failed:\n" + built.stdout)
-        print("built in %.1f s" % (time.monotonic() - started))
         sizes = {name: os.path.getsize(os.path.join(BUILD, name))
                  for name in ["index.html", "page.js", "korvn.js", "korvn.wasm", "korvn.data",
                               "icon.png"]}
@@ -542,12 +596,12 @@ class WebTest(unittest.TestCase):
         self.assertTrue(poll(lambda: settled(page)))
         work = lambda: page.driver.execute_script("return window.korvnCanvasWork")
         resting = work()
-        time.sleep(1.0)
+        self.assertTrue(page.wait_frames(60))
         self.assertEqual(work(), resting, "a frame at rest drew")
         page.key(" ")
-        time.sleep(0.5)
+        self.assertTrue(poll(lambda: work()["puts"] > resting["puts"]),
+                        "the turned level was not put")
         turned = work()
-        self.assertGreater(turned["puts"], resting["puts"], "the turned level was not put")
         self.assertEqual(turned["reads"], resting["reads"], "a frame read a canvas back")
         self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
 
@@ -574,12 +628,12 @@ class WebTest(unittest.TestCase):
         self.assertTrue(poll(lambda: shows_panel(page.canvas())), "the panel of the first frame")
         # Down onto the floor, then against each wall in turn.
         self.assertTrue(poll(lambda: settled(page)))
-        page.key("d", 2.0)
+        self.assertTrue(page.hold_key_until("d", lambda: at_wall(page, "right")))
         self.assertTrue(poll(lambda: settled(page)))
         gaps = wall_gaps(page.canvas())
         print("against the right wall:", gaps)
         self.assertTrue(gaps["right"] is not None and -1 <= gaps["right"] <= 5, gaps)
-        page.key("a", 3.5)
+        self.assertTrue(page.hold_key_until("a", lambda: at_wall(page, "left")))
         self.assertTrue(poll(lambda: settled(page)))
         gaps = wall_gaps(page.canvas())
         print("against the left wall:", gaps)
@@ -588,7 +642,7 @@ class WebTest(unittest.TestCase):
         # page itself at every frame the browser draws.
         standing = floor_top(page.canvas())
         page.watch_the_floor()
-        ActionChains(page.driver).key_down("w").pause(0.6).key_up("w").perform()
+        page.hold_key_until("w", lambda: page.lowest_floor() - standing > TILE)
         highest = page.lowest_floor() - standing
         print("a held jump rose", highest, "pixels")
         self.assertGreater(highest, TILE, "the jump's rise")
@@ -659,7 +713,7 @@ class WebTest(unittest.TestCase):
                                         dict(space, type="keyDown", autoRepeat=True))
         page.driver.execute_cdp_cmd("Input.dispatchKeyEvent", dict(space, type="keyUp"))
         self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
-        time.sleep(0.5)
+        self.assertTrue(page.wait_frames(30))
         self.assertTrue(shows_mark(page.canvas(), UPSIDE_DOWN_MARK), "turned again by a repeat")
         # 6000 key events at once, of a key the game does not use: one a
         # frame they would keep the game behind for a minute and a half.
@@ -681,24 +735,18 @@ class WebTest(unittest.TestCase):
         self.assertTrue(poll(lambda: shows_panel(page.canvas())), "south plays")
         self.assertTrue(poll(lambda: settled(page)))
         # The stick against the right wall, the cross against the left one.
-        page.pad_axis(PAD_STICK_X, 0.9)
-        time.sleep(2.0)
-        page.pad_axis(PAD_STICK_X, 0)
+        self.assertTrue(page.lean_until(PAD_STICK_X, 0.9, lambda: at_wall(page, "right")))
         self.assertTrue(poll(lambda: settled(page)))
         gaps = wall_gaps(page.canvas())
         self.assertTrue(gaps["right"] is not None and -1 <= gaps["right"] <= 5, gaps)
-        page.pad_button(PAD_CROSS_LEFT, True)
-        time.sleep(3.5)
-        page.pad_button(PAD_CROSS_LEFT, False)
+        self.assertTrue(page.hold_pad_until(PAD_CROSS_LEFT, lambda: at_wall(page, "left")))
         self.assertTrue(poll(lambda: settled(page)))
         gaps = wall_gaps(page.canvas())
         self.assertTrue(gaps["left"] is not None and -1 <= gaps["left"] <= 5, gaps)
         # South held jumps over a cell.
         standing = floor_top(page.canvas())
         page.watch_the_floor()
-        page.pad_button(PAD_SOUTH, True)
-        time.sleep(0.6)
-        page.pad_button(PAD_SOUTH, False)
+        page.hold_pad_until(PAD_SOUTH, lambda: page.lowest_floor() - standing > TILE)
         self.assertGreater(page.lowest_floor() - standing, TILE, "the jump's rise")
         self.assertTrue(poll(lambda: settled(page)))
         # The cursor, leant on gently, to the right and up, then a tile built
@@ -746,17 +794,17 @@ class WebTest(unittest.TestCase):
         page.tap_canvas(300, 300)
         self.assertTrue(poll(lambda: shows_panel(page.canvas())), "a tap on the menu")
         self.assertTrue(poll(lambda: settled(page)))
-        page.hold_control("walk right", 2.0)
+        self.assertTrue(page.hold_control_until("walk right", lambda: at_wall(page, "right")))
         self.assertTrue(poll(lambda: settled(page)))
         gaps = wall_gaps(page.canvas())
         self.assertTrue(gaps["right"] is not None and -1 <= gaps["right"] <= 5, gaps)
-        page.hold_control("walk left", 3.5)
+        self.assertTrue(page.hold_control_until("walk left", lambda: at_wall(page, "left")))
         self.assertTrue(poll(lambda: settled(page)))
         gaps = wall_gaps(page.canvas())
         self.assertTrue(gaps["left"] is not None and -1 <= gaps["left"] <= 5, gaps)
         standing = floor_top(page.canvas())
         page.watch_the_floor()
-        page.hold_control("jump", 0.6)
+        page.hold_control_until("jump", lambda: page.lowest_floor() - standing > TILE)
         self.assertGreater(page.lowest_floor() - standing, TILE, "the jump's rise")
         self.assertTrue(poll(lambda: settled(page)))
         # A tap builds where the finger is; with "remove tiles" on it removes.
@@ -772,9 +820,9 @@ class WebTest(unittest.TestCase):
             "return document.getElementById('remove').getAttribute('aria-pressed')"), "true")
         page.tap_canvas(x, y)
         self.assertTrue(poll(lambda: page.canvas().at(x, y) == LEVEL_BACKGROUND), "removed")
-        page.hold_control("turn the level", 0.1)
+        page.tap_control("turn the level")
         self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
-        page.hold_control("pause", 0.1)
+        page.tap_control("pause")
         self.assertTrue(poll(lambda: shows_picture(page.canvas(),
                                                    data_picture("pauseMenuPicture"))))
         page.tap_canvas(300, 300)
@@ -784,7 +832,8 @@ class WebTest(unittest.TestCase):
         # Turned on its side, the page fits the picture and the controls again.
         page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True})
-        time.sleep(0.5)
+        self.assertTrue(poll(lambda: page.driver.execute_script(
+            "return document.body.classList.contains('landscape')")))
         self.fits_the_screen(page, 844, 390)
 
     def test_a_tablet_on_its_side_plays_with_two_fingers_at_once(self):
@@ -800,9 +849,17 @@ class WebTest(unittest.TestCase):
         walk = page.centre_of_control("walk right")
         page.touch("touchStart", {1: walk})
         page.touch("touchStart", {1: walk, 2: page.centre_of_control("jump")})
-        time.sleep(0.6)
+        poll(lambda: page.lowest_floor() - standing > TILE)
         page.touch("touchMove", {1: walk})
-        time.sleep(0.3)
+
+        def walked_on():
+            shot = page.canvas()
+            if floor_top(shot) is None:
+                return False
+            gap = wall_gaps(shot)["left"]
+            return gap is None or gap > start["left"] + 2 * TILE
+
+        poll(walked_on)
         page.touch("touchEnd", {})
         self.assertGreater(page.lowest_floor() - standing, TILE, "the jump's rise")
         self.assertTrue(poll(lambda: settled(page)))
@@ -818,5 +875,18 @@ class WebTest(unittest.TestCase):
                          ["--mute", "--speed", "60"])
 
 
+def build():
+    """Builds the page with ./web.sh, as a player would."""
+    environment = dict(os.environ, KORVN_WEB_BUILD_DIR=BUILD)
+    started = time.monotonic()
+    built = subprocess.run([os.path.join(SOURCE, "web.sh")], env=environment,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    print(built.stdout)
+    print("built in %.1f s" % (time.monotonic() - started))
+    return built.returncode
+
+
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    if sys.argv[3:] == ["--build"]:
+        sys.exit(build())
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

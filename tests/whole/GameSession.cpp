@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -112,7 +113,9 @@ GameSession::GameSession(const GameOptions& options) {
     if (options.display) {
         startServer(options.screen);
     }
-    startGame(options);
+    GameOptions started = options;
+    watchTheRecording(started);
+    startGame(started);
 }
 
 GameSession::~GameSession() {
@@ -128,6 +131,27 @@ GameSession::~GameSession() {
         waitpid(server_, nullptr, 0);
     }
     fs::remove_all(directory_);
+}
+
+// A play that records of its own is watched in its own recording, unless
+// it is kept from writing.
+void GameSession::watchTheRecording(GameOptions& options) {
+    std::vector<std::string>& arguments = options.arguments;
+    if (options.fileSizeLimit > 0) {
+        return;
+    }
+    for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == "--record") {
+            recording_ = arguments[i + 1];
+            return;
+        }
+    }
+    const bool replays =
+        std::find(arguments.begin(), arguments.end(), "--replay") != arguments.end();
+    if (options.watchFrames && !replays && options.program == KORVN_BINARY) {
+        recording_ = (fs::path(directory_) / "watched.korvnrec").string();
+        arguments.insert(arguments.begin(), {"--record", recording_});
+    }
 }
 
 void GameSession::startServer(const std::string& screen) {
@@ -290,6 +314,37 @@ void GameSession::tapPad(int button) {
     pauseFor(60);
 }
 
+bool GameSession::leanUntil(int axis, int value, const std::function<bool(const Canvas&)>& shown,
+                            double seconds) {
+    padAxis(axis, value);
+    const bool seen = waitForScreen(shown, seconds);
+    padAxis(axis, 0);
+    return seen;
+}
+
+bool GameSession::holdPadUntil(int button, const std::function<bool(const Canvas&)>& shown,
+                               double seconds) {
+    padButton(button, true);
+    const bool seen = waitForScreen(shown, seconds);
+    padButton(button, false);
+    return seen;
+}
+
+PlayedFrames GameSession::played() const {
+    return recording_.empty() ? PlayedFrames{} : readPlayedFrames(readFile(recording_));
+}
+
+bool GameSession::waitForFrames(size_t count, double seconds) {
+    const size_t wanted = played().frames.size() + count;
+    return pollUntil([&] { return played().frames.size() >= wanted || !running(); }, seconds) &&
+           played().frames.size() >= wanted;
+}
+
+bool GameSession::waitUntilPlayed(const std::function<bool(const PlayedFrames&)>& done,
+                                  double seconds) {
+    return pollUntil([&] { return done(played()); }, seconds);
+}
+
 void GameSession::sync() {
     XSync(x_, False);
 }
@@ -315,6 +370,21 @@ void GameSession::hold(KeySym key, int milliseconds) {
     keyDown(key);
     pauseFor(milliseconds);
     keyUp(key);
+}
+
+void GameSession::holdThrough(KeySym key, size_t frames) {
+    keyDown(key);
+    waitForFrames(frames);
+    keyUp(key);
+    waitForFrames(frames);
+}
+
+bool GameSession::holdUntil(KeySym key, const std::function<bool(const Canvas&)>& shown,
+                            double seconds) {
+    keyDown(key);
+    const bool seen = waitForScreen(shown, seconds);
+    keyUp(key);
+    return seen;
 }
 
 void GameSession::moveMouse(int x, int y) {
@@ -435,14 +505,36 @@ bool GameSession::startPlay() {
     return waitUntilStill();
 }
 
+// Still means the same scene through 150 ms of the game's own time, as its
+// recording tells it: a busy machine's game may play no frame in that long
+// of the test's. A shot shows at least the frame recorded before it was
+// taken, and at most the one recorded by the time it was read. An
+// unwatched play goes by the test's clock.
 bool GameSession::waitUntilStill(const std::function<bool(const Canvas&)>& also) {
-    Canvas last(0, 0);
-    return waitForScreen([&](const Canvas& shot) {
-        bool still = last.width == shot.width && sameScene(shot, last) && (!also || also(shot));
-        last = shot;
-        pauseFor(150);
-        return still;
-    });
+    constexpr int64_t stillFor = 150;
+    const bool watched = !recording_.empty();
+    auto gameTime = [&] { return watched ? played().gameMilliseconds() : 0; };
+    Canvas since(0, 0);
+    int64_t sinceTime = 0;
+    return pollUntil(
+        [&] {
+            const int64_t before = gameTime();
+            const Canvas shot = screenshot();
+            const int64_t after = gameTime();
+            const bool same = window_ != 0 && since.width == shot.width && sameScene(shot, since);
+            if (!watched) {
+                since = shot;
+                pauseFor(static_cast<int>(stillFor));
+                return same && (!also || also(shot));
+            }
+            if (!same) {
+                since = shot;
+                sinceTime = after;
+                return false;
+            }
+            return before - sinceTime >= stillFor && (!also || also(shot));
+        },
+        deadline);
 }
 
 void GameSession::moveMouseOnScreen(int x, int y) {

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "GameFacts.h"
 #include "Helpers.h"
+#include "PlayedFrames.h"
 
 #include <sys/types.h>
 
@@ -41,6 +42,10 @@ struct GameOptions {
     long fileSizeLimit = 0;                    // bytes the game may write to a file; 0: no limit
     bool outputToAClosedPipe = false;          // standard output a pipe that no one reads
     bool pad = false;                          // a gamepad plugged in, driven by the test
+    // The game records its play into the session's folder, from which the
+    // session reads how far it has played; left out for a play that records
+    // or replays of its own, or may not write files.
+    bool watchFrames = true;
 };
 
 class GameSession {
@@ -59,8 +64,16 @@ public:
     void keyDown(KeySym key);
     void keyUp(KeySym key);
     void tap(KeySym key);
-    // Holds the key down for about the given time.
+    // Holds the key down for about the given time, for a play whose
+    // outcome does not hang on the time.
     void hold(KeySym key, int milliseconds);
+    // Holds the key down until the window shows what the test waits for;
+    // false when it never did.
+    bool holdUntil(KeySym key, const std::function<bool(const Canvas&)>& shown,
+                   double seconds = deadline);
+    // Holds the key down through this many of the game's frames, for a key
+    // that should do nothing.
+    void holdThrough(KeySym key, size_t frames);
     // Window pixels.
     void moveMouse(int x, int y);
     // Many pointer moves at once, back and forth by a pixel around (x, y),
@@ -82,6 +95,22 @@ public:
     void padButton(int number, bool down);
     void padAxis(int number, int value);
     void tapPad(int button);
+    // Leans the pad's axis until the window shows what the test waits for,
+    // then lets it go back to the middle.
+    bool leanUntil(int axis, int value, const std::function<bool(const Canvas&)>& shown,
+                   double seconds = deadline);
+    bool holdPadUntil(int button, const std::function<bool(const Canvas&)>& shown,
+                      double seconds = deadline);
+
+    // How far the game has played: the whole frames of its recording so far
+    // (none when the play is not watched).
+    PlayedFrames played() const;
+    // Waits until the game has played this many frames more than it had:
+    // the last of them began after everything sent before the call.
+    bool waitForFrames(size_t count, double seconds = deadline);
+    // Waits until what the game has played passes the test.
+    bool waitUntilPlayed(const std::function<bool(const PlayedFrames&)>& done,
+                         double seconds = deadline);
 
     // The window's pixels, 600 x 600 unless it was made larger.
     Canvas screenshot();
@@ -93,8 +122,9 @@ public:
                             double seconds = deadline);
     // Screen pixels, for a full-screen game.
     void moveMouseOnScreen(int x, int y);
-    // Polls until the scene stays the same a moment later (the figure itself
-    // keeps walking on the spot) and the shot passes the extra test, if any.
+    // Polls until the scene stays the same for 150 ms of the game's time
+    // (the figure itself keeps walking on the spot) and the shot passes the
+    // extra test, if any.
     bool waitUntilStill(const std::function<bool(const Canvas&)>& also = {});
     // Waits for the window and the main menu, starts play with space and
     // waits until the figure has come to rest on the floor.
@@ -115,6 +145,7 @@ private:
     void padEvent(uint8_t type, int number, int value);
     void startGame(const GameOptions& options);
     void sync();
+    void watchTheRecording(GameOptions& options);
 
     std::string directory_;
     pid_t server_ = -1;
@@ -124,6 +155,7 @@ private:
     _XDisplay* x_ = nullptr;
     XWindow window_ = 0;
     uint32_t padTime_ = 0;
+    std::string recording_;  // the play's recording, when it is watched
 };
 
 // Asks done every 30 ms until it says yes or the seconds are out.

@@ -56,7 +56,7 @@ long residentInPlay(GameSession& game, const std::function<bool(const Canvas&)>&
     EXPECT_TRUE(game.waitForScreen(menuShown));
     game.tap(XK_space);
     EXPECT_TRUE(game.waitForScreen(showsLevelAboveTheFigure));
-    pauseFor(1000);
+    EXPECT_TRUE(game.waitForFrames(60));
     return game.residentKiB();
 }
 

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -134,12 +134,14 @@ TEST_F(PlayTest, TheHudPanelShowsItsMarksAtTheBottom) {
 
 TEST_F(PlayTest, WalkingMovesTheViewAndTheFigureStaysInTheMiddle) {
     int start = leftWallEnd(game.screenshot());
-    game.hold(XK_d, 500);
+    EXPECT_TRUE(game.holdUntil(
+        XK_d, [start](const Canvas& shot) { return leftWallEnd(shot) < start - 50; }));
     ASSERT_TRUE(settled());
     int right = leftWallEnd(game.screenshot());
     EXPECT_LT(right, start - 50);
 
-    game.hold(XK_a, 300);
+    EXPECT_TRUE(game.holdUntil(
+        XK_a, [right](const Canvas& shot) { return leftWallEnd(shot) > right + 30; }));
     ASSERT_TRUE(settled());
     int back = leftWallEnd(game.screenshot());
     EXPECT_GT(back, right + 30);
@@ -205,17 +207,22 @@ TEST_F(PlayTest, EscapePausesAndSpaceGoesOn) {
 
 // SDL's queue holds 128 events, and a moving mouse sends hundreds a second:
 // neither the walking key's press nor its release may be lost behind them.
+// A release lost would leave d held, and a then walks nowhere: the two
+// speeds take each other out.
 TEST_F(PlayTest, AWalkingKeyIsHeldAndLetGoThroughABurstOfPointerMoves) {
     int start = leftWallEnd(game.screenshot());
     game.moveMouseBurst(400, 300, 300);
     game.keyDown(XK_d);
-    pauseFor(300);
+    EXPECT_TRUE(game.waitForScreen([start](const Canvas& shot) {
+        return leftWallEnd(shot) < start;
+    })) << "the press was lost";
     game.moveMouseBurst(400, 300, 300);
     game.keyUp(XK_d);
     ASSERT_TRUE(settled());
     int stopped = leftWallEnd(game.screenshot());
-    EXPECT_LT(stopped, start);  // it walked
-    EXPECT_GT(stopped, 0);      // and stopped short of the right wall, the left still in view
+    EXPECT_TRUE(game.holdUntil(XK_a, [stopped](const Canvas& shot) {
+        return leftWallEnd(shot) > stopped + 10;
+    })) << "the release was lost";
 }
 
 // The figure stands on a built tile (built upright above it, then the
@@ -257,7 +264,6 @@ TEST_F(PlayTest, AButtonLetGoInThePauseMenuEditsNothingAfterIt) {
         [](const Canvas& shot) { return showsPicture(shot, assets::pauseMenuPicture.name); }));
     game.buttonUp(leftButton);
     game.moveMouse(later[0], later[1]);
-    pauseFor(100);
     game.tap(XK_space);
     ASSERT_TRUE(settled());
     EXPECT_EQ(game.screenshot().at(later[0], later[1]), levelBackground);
@@ -278,28 +284,45 @@ TEST_F(PlayTest, ClosingTheWindowDuringPlayEndsWithZero) {
     EXPECT_EQ(game.waitForExit(), 0);
 }
 
+namespace {
+
+// A scripted play, made at the frame length, replayed in the window; the
+// replay holds its last picture, in which the floor is read.
+int groundAtTheEndOf(const std::string& play, int frameMilliseconds) {
+    const std::string recording =
+        (fs::temp_directory_path() / (play + "-" + std::to_string(frameMilliseconds) + "-" +
+                                      std::to_string(getpid()) + ".korvnrec"))
+            .string();
+    const std::string make = std::string(MAKE_SCRIPTED_PLAYS) + " " + play + " " +
+                             std::to_string(frameMilliseconds) + " " + recording;
+    EXPECT_EQ(std::system(make.c_str()), 0) << make;
+    GameOptions options;
+    options.arguments = {"--replay", recording, "--mute"};
+    GameSession replay(options);
+    EXPECT_TRUE(replay.waitForWindow());
+    EXPECT_TRUE(
+        pollUntil([&] { return replay.out().find("the game ends as it did") != std::string::npos; },
+                  GameSession::deadline))
+        << replay.out() << replay.err();
+    const int ground = groundBelowFigure(replay.screenshot());
+    replay.close();
+    EXPECT_EQ(replay.waitForExit(), 0);
+    fs::remove(recording);
+    return ground;
+}
+
+}  // namespace
+
 // A held jump rises as high with longer frames as with the usual ones: the
-// rules run in steps of game time. Read from the window as the floor under
-// the figure, which the camera keeps in the middle, sinks and rises.
+// rules run in steps of game time. Each play is scripted by the game's time
+// and replayed in the window, where the floor under the figure, which the
+// camera keeps in the middle, is read at rest and near the jump's top.
 TEST(JumpTest, AHeldJumpRisesTheSameWithLongerFrames) {
     std::vector<int> rises;
-    for (const char* extra : {"0", "17"}) {
-        GameOptions options;
-        options.environment = {{"LD_PRELOAD", SLOW_FRAMES_SHIM}, {"SLOW_FRAMES_MS", extra}};
-        GameSession game(options);
-        ASSERT_TRUE(game.startPlay());
-        int standing = groundBelowFigure(game.screenshot());
-        int lowest = standing;
-        // The rise takes 350 ms; well before the fall ends, w is let go.
-        game.keyDown(XK_w);
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(550);
-        while (std::chrono::steady_clock::now() < end) {
-            lowest = std::max(lowest, groundBelowFigure(game.screenshot()));
-        }
-        game.keyUp(XK_w);
-        rises.push_back(lowest - standing);
-        game.close();
-        EXPECT_EQ(game.waitForExit(), 0);
+    for (int frameMilliseconds : {16, 33}) {
+        const int standing = groundAtTheEndOf("held-jump-rest", frameMilliseconds);
+        const int top = groundAtTheEndOf("held-jump-top", frameMilliseconds);
+        rises.push_back(top - standing);
     }
     std::cout << "a held jump rose " << rises[0] << " px, and " << rises[1]
               << " px with every frame 17 ms longer\n";
@@ -333,24 +356,30 @@ std::pair<int, int> cursorAt(const Canvas& shot) {
     return w == 0 ? std::pair{-1, -1} : std::pair{x + 7, y + 7};
 }
 
-// Leans the right stick gently along the axis until the cursor's place lies
-// from low to high that way. A busy game takes the stick's release late and
-// overshoots; then it is leant back. True when it got there.
+// Leans the right stick along the axis until the cursor comes to rest
+// with its place from low to high that way. A busy game takes the stick's
+// release late and overshoots; then the stick is leant back, each time more
+// gently, so that even a long lag ends inside. True when it got there.
 bool steerCursor(GameSession& game, int axis, bool alongY, int low, int high) {
-    constexpr int gentle = 16000;
+    constexpr int deadZone = fullTilt / 5;
+    int beyond = 16000 - deadZone;
     auto along = [alongY](std::pair<int, int> at) { return alongY ? at.second : at.first; };
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    bool wentForward = true;
+    for (int attempt = 0; attempt < 12; ++attempt) {
         const auto at = cursorAt(game.screenshot());
         if (at.first >= 0 && along(at) >= low && along(at) <= high) {
             return true;
         }
         const bool forward = at.first < 0 || along(at) < low;
-        game.padAxis(axis, forward ? gentle : -gentle);
-        game.waitForScreen([&](const Canvas& shot) {
-            const auto now = cursorAt(shot);
-            return now.first >= 0 && (forward ? along(now) >= low : along(now) <= high);
-        });
-        game.padAxis(axis, 0);
+        if (attempt > 0 && forward != wentForward) {
+            beyond = std::max(beyond / 2, 200);
+        }
+        wentForward = forward;
+        game.leanUntil(
+            axis, forward ? deadZone + beyond : -(deadZone + beyond), [&](const Canvas& shot) {
+                const auto now = cursorAt(shot);
+                return now.first >= 0 && (forward ? along(now) >= low : along(now) <= high);
+            });
         game.waitUntilStill();
     }
     return false;
@@ -372,23 +401,20 @@ TEST(PadPlayTest, APadAlonePlaysTheGame) {
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
 
     const int start = leftWallEnd(game.screenshot());
-    game.padAxis(padStickX, 30000);
-    pauseFor(500);
-    game.padAxis(padStickX, 0);
+    EXPECT_TRUE(game.leanUntil(padStickX, 30000, [start](const Canvas& shot) {
+        return leftWallEnd(shot) < start - 50;
+    })) << "the stick walks right";
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
     const int right = leftWallEnd(game.screenshot());
-    EXPECT_LT(right, start - 50) << "the stick walks right";
-    game.padAxis(padCrossX, -fullTilt);
-    pauseFor(300);
-    game.padAxis(padCrossX, 0);
+    EXPECT_TRUE(game.leanUntil(padCrossX, -fullTilt, [right](const Canvas& shot) {
+        return leftWallEnd(shot) > right + 30;
+    })) << "the cross walks left";
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
-    EXPECT_GT(leftWallEnd(game.screenshot()), right + 30) << "the cross walks left";
 
     const int rest = groundBelowFigure(game.screenshot());
-    game.padButton(padSouth, true);
-    EXPECT_TRUE(game.waitForScreen(
-        [rest](const Canvas& shot) { return groundBelowFigure(shot) > rest + 15; }, 5));
-    game.padButton(padSouth, false);
+    EXPECT_TRUE(game.holdPadUntil(padSouth, [rest](const Canvas& shot) {
+        return groundBelowFigure(shot) > rest + 15;
+    })) << "south jumps";
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
 
     // The cursor to the cell two up and four right of the figure's.
@@ -437,19 +463,21 @@ TEST(ControlsPlayTest, APlayersControlsFileIsPlayedBy) {
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
 
     const int start = leftWallEnd(game.screenshot());
-    game.hold(XK_d, 400);
+    game.holdThrough(XK_d, 6);
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
     EXPECT_EQ(leftWallEnd(game.screenshot()), start) << "d, replaced, walked";
-    game.hold(XK_Right, 500);
+    EXPECT_TRUE(game.holdUntil(XK_Right, [start](const Canvas& shot) {
+        return leftWallEnd(shot) < start - 50;
+    })) << "the right arrow did not walk";
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
     const int right = leftWallEnd(game.screenshot());
-    EXPECT_LT(right, start - 50) << "the right arrow did not walk";
-    game.hold(XK_a, 300);
+    EXPECT_TRUE(game.holdUntil(XK_a, [right](const Canvas& shot) {
+        return leftWallEnd(shot) > right + 30;
+    })) << "a, kept, did not walk";
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
-    EXPECT_GT(leftWallEnd(game.screenshot()), right + 30) << "a, kept, did not walk";
 
     const int rest = groundBelowFigure(game.screenshot());
-    game.hold(XK_w, 400);
+    game.holdThrough(XK_w, 6);
     ASSERT_TRUE(game.waitUntilStill(figureNearMiddle));
     EXPECT_EQ(groundBelowFigure(game.screenshot()), rest) << "w, replaced, jumped";
     game.keyDown(XK_Up);

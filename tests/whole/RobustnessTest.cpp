@@ -87,14 +87,14 @@ TEST(RobustnessTest, TheGameDoesNotGrowFromLevelToLevel) {
         [](const Canvas& shot) { return showsPicture(shot, assets::mainMenuPicture.name); }));
     game.tap(XK_space);
     ASSERT_TRUE(game.waitForScreen(showsLevelAboveTheFigure));
-    pauseFor(1000);
+    ASSERT_TRUE(game.waitForFrames(60));
     long first = game.residentKiB();
 
     game.keyDown(XK_equal);
     ASSERT_TRUE(game.waitForScreen(
         [](const Canvas& shot) { return showsPicture(shot, assets::endScreenPicture.name); }));
     game.keyUp(XK_equal);
-    pauseFor(1000);
+    ASSERT_TRUE(game.waitForFrames(60));
     long last = game.residentKiB();
 
     RecordProperty("first_level_kib", static_cast<int>(first));

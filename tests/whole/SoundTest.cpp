@@ -143,11 +143,22 @@ TEST_F(SoundTest, RestartsFadeAndTheEndJingleIsHeardOncePerArrival) {
     ASSERT_TRUE(game->waitForScreen(
         [](const Canvas& shot) { return showsPicture(shot, assets::endScreenPicture.name); }));
     game->keyUp(XK_equal);
+    // Each space plays a frame that finds the level finished again: the
+    // next space waits until the game is back on the end screen.
     for (int i = 0; i < 3; ++i) {
+        const size_t taken = game->played().eventsTaken();
         game->tap(XK_space);
-        pauseFor(300);
+        ASSERT_TRUE(game->waitUntilPlayed(
+            [taken](const PlayedFrames& played) { return played.eventsTaken() >= taken + 2; }));
+        ASSERT_TRUE(game->waitForFrames(3));
     }
-    pauseFor(2000);  // time enough for a jingle started again to be heard whole
+    // Time enough for a jingle started again to be heard whole: the stream
+    // has grown by a jingle's length since the last arrival.
+    const std::string audio = game->directory() + "/audio.raw";
+    const size_t arrived = readRawSamples(audio).size();
+    const size_t jingleLength = effect(assets::soundOf(assets::Effect::endScreen).name).size();
+    ASSERT_TRUE(pollUntil([&] { return readRawSamples(audio).size() >= arrived + jingleLength; },
+                          GameSession::deadline));
     game->close();
     ASSERT_EQ(game->waitForExit(), 0);
 

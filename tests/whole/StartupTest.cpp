@@ -106,13 +106,18 @@ TEST(StartupTest, SpaceLeavesTheMenuForPlay) {
     EXPECT_EQ(game.err(), "");
 }
 
+// Each press and release is one event of the game's, taken in a frame of
+// its own; the menu is looked at once the game has taken them all.
 TEST(StartupTest, OtherKeysLeaveTheMenuAlone) {
     GameSession game;
     ASSERT_TRUE(game.waitForWindow());
     ASSERT_TRUE(game.waitForScreen(showsMainMenu));
+    const size_t taken = game.played().eventsTaken();
     for (KeySym key : {XK_Escape, XK_a, XK_w, XK_Return}) {
         game.tap(key);
     }
+    ASSERT_TRUE(game.waitUntilPlayed(
+        [taken](const PlayedFrames& played) { return played.eventsTaken() >= taken + 8; }));
     EXPECT_TRUE(showsMainMenu(game.screenshot()));
     game.close();
     EXPECT_EQ(game.waitForExit(), 0);

@@ -383,7 +383,7 @@ TEST(WindowModeTest, F11FromFullScreenOpensAWindowThatFits) {
 // on through F11 and ends when the key is let go.
 TEST(WindowModeTest, AWalkGoesOnThroughF11UntilTheKeyIsLetGo) {
     // The walk shows as the level's left wall moving left past the picture;
-    // 230 px on, the wall is gone from the view and shows no more.
+    // 250 px on, the wall is gone from the view (0 here).
     auto wallEnd = [](const Canvas& shot) {
         for (int x = 212; x < 212 + 600; ++x) {
             if (shot.at(x, 84 + 320) == levelBackground) {
@@ -392,36 +392,26 @@ TEST(WindowModeTest, AWalkGoesOnThroughF11UntilTheKeyIsLetGo) {
         }
         return 600;
     };
-    // A machine slow to switch may let the wall leave the view before the
-    // switch is seen: that try tells nothing, and another is made.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        GameSession game(withArguments({}, "1024x768x24"));
-        ASSERT_TRUE(game.startPlay());
-        game.keyDown(XK_d);
-        game.tap(XK_F11);
-        ASSERT_TRUE(game.waitForWholeScreen(
-            [](const Canvas& shot) { return framedOnClear(shot, 212, 84, 600, 1); }));
-        const int walkedTo = wallEnd(game.screenshotOfScreen());
-        if (walkedTo < 40) {
-            game.keyUp(XK_d);
-            continue;
-        }
-        EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
-            return wallEnd(shot) < walkedTo - 30;
-        })) << "the figure stopped at the switch";
-        game.keyUp(XK_d);
-        Canvas last(0, 0);
-        EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) {
-            bool still = last.width > 0 && wallEnd(shot) == wallEnd(last);
-            last = shot;
-            return still;
-        })) << "the walk did not end with the key";
-        game.close();
-        EXPECT_EQ(game.waitForExit(), 0);
-        EXPECT_EQ(game.err(), "");
-        return;
-    }
-    GTEST_SKIP() << "each switch took longer than the walk across the view";
+    GameSession game(withArguments({}, "1024x768x24"));
+    ASSERT_TRUE(game.startPlay());
+    // F11 is taken in the frame after d's: the walk before the switch is
+    // far shorter than the way to the wall's leaving the view.
+    game.keyDown(XK_d);
+    game.tap(XK_F11);
+    ASSERT_TRUE(game.waitForWholeScreen(
+        [](const Canvas& shot) { return framedOnClear(shot, 212, 84, 600, 1); }));
+    game.moveMouseOnScreen(512, 384);
+    EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) { return wallEnd(shot) == 0; }))
+        << "the figure stopped at the switch";
+    game.keyUp(XK_d);
+    // A release lost would leave d held, and a would then walk nowhere.
+    game.keyDown(XK_a);
+    EXPECT_TRUE(game.waitForWholeScreen([&](const Canvas& shot) { return wallEnd(shot) > 0; }))
+        << "the walk did not end with the key";
+    game.keyUp(XK_a);
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
 }
 
 // SDL 1.2 draws nothing on a 30-bit screen unless handed a visual of its
