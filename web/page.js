@@ -194,12 +194,28 @@ for (const kind of ["keydown", "mousedown", "touchstart", "focus"]) {
 }
 document.addEventListener("visibilitychange", listenAWhile);
 listenAWhile();
-// F11 stays the browser's own: the game never sees it.
-addEventListener("keydown", (event) => {
-  if (event.key === "F11") {
-    event.stopImmediatePropagation();
-  }
-}, true);
+// F11 stays the browser's own: the game never sees it. Chromium and Safari
+// call "=" key 187, which the browser's SDL knows no key for; Firefox calls
+// it 61, as SDL does.
+const equalsKeyCode = 61;
+for (const kind of ["keydown", "keyup"]) {
+  addEventListener(kind, (event) => {
+    if (event.key === "F11") {
+      event.stopImmediatePropagation();
+    } else if (event.keyCode === 187) {
+      Object.defineProperty(event, "keyCode", {get: () => equalsKeyCode});
+    }
+  }, true);
+}
+
+// A pad the browser lists without axes or buttons (some drivers report one
+// half made) would stop the browser's SDL at its first look: it is left out.
+if (navigator.getGamepads) {
+  const browserGamepads = navigator.getGamepads.bind(navigator);
+  navigator.getGamepads = () => Array.from(browserGamepads() || [], (pad) =>
+    pad && pad.axes && pad.buttons && typeof pad.axes.length === "number" &&
+    typeof pad.buttons.length === "number" ? pad : undefined);
+}
 
 // ---------------------------------------------------------------------------
 // Touch: the controls press the game's keys, a finger on the level is the
@@ -308,10 +324,13 @@ for (const kind of ["pointerup", "pointercancel"]) {
   });
 }
 // The browser's SDL would take a touch for a click of its own, and the
-// browser would make mouse events of it: the touch is the page's alone.
+// browser would make mouse events of it: the touch is the page's alone. A
+// touchcancel cannot be cancelled.
 for (const kind of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
   canvas.addEventListener(kind, (event) => {
-    event.preventDefault();
+    if (event.cancelable) {
+      event.preventDefault();
+    }
     event.stopImmediatePropagation();
   }, {capture: true, passive: false});
 }
@@ -344,15 +363,36 @@ const gameArguments = query.has("mute") ? ["--mute"] : [];
 if (query.has("speed")) {
   gameArguments.push("--speed", query.get("speed"));
 }
+// What the game refuses before its first frame (a bad ?speed=, say) is
+// shown where the picture would be, in its own words.
+function showRefusal(text) {
+  document.getElementById("refusal").textContent = text;
+  document.body.classList.add("refused");
+  status.textContent = "The game cannot start with this address.";
+}
+
+function takeErrorLine(text) {
+  if (text.startsWith("WARNING: copying canvas data")) {
+    console.warn(text);
+    return;
+  }
+  console.error(text);
+  if (!Module.framesPlayed && text.startsWith("korvn: ")) {
+    showRefusal(text);
+  }
+}
+
 var Module = {
   canvas: canvas,
   arguments: gameArguments,
   print: (text) => console.log(text),
   // The browser's SDL notes once that it copies a drawn picture back for
   // the game to read (the panel, which the game draws its marks into).
-  printErr: (text) => text.startsWith("WARNING: copying canvas data")
-    ? console.warn(text) : console.error(text),
+  printErr: takeErrorLine,
   setStatus: (text) => {
+    if (document.body.classList.contains("refused")) {
+      return;
+    }
     if (text === "") {
       showHelp();
     } else {

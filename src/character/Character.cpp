@@ -49,40 +49,49 @@ void Character::initClips() {
     }
 }
 
-void Character::drawClip(int16_t clipX, int16_t clipY) {
+void Character::drawClip(int16_t clipX, int16_t clipY, float betweenSteps) {
     SDL_Rect source = {clipX, clipY, static_cast<Uint16>(width), static_cast<Uint16>(height)};
     // Drawn where the blit rectangle's 16-bit fields would put it.
-    display->drawOnWorld(sprite.get(), &source, static_cast<Sint16>(truncated(x)),
-                         static_cast<Sint16>(truncated(y)));
+    display->drawOnWorld(sprite.get(), &source,
+                         static_cast<Sint16>(truncated(drawnX(betweenSteps))),
+                         static_cast<Sint16>(truncated(drawnY(betweenSteps))));
 }
 
-void Character::drawSheetCell(int32_t sheetRow, int32_t sheetFrame) {
+void Character::drawSheetCell(int32_t sheetRow, int32_t sheetFrame, float betweenSteps) {
     drawClip(static_cast<int16_t>(clips[sheetRow * 8 + sheetFrame]),
-             static_cast<int16_t>(clips[sheetRow * 8 + 4 + sheetFrame]));
+             static_cast<int16_t>(clips[sheetRow * 8 + 4 + sheetFrame]), betweenSteps);
+}
+
+float Character::drawnX(float betweenSteps) const {
+    return betweenSteps >= 1.0f ? x : stepFromX + (x - stepFromX) * betweenSteps;
+}
+
+float Character::drawnY(float betweenSteps) const {
+    return betweenSteps >= 1.0f ? y : stepFromY + (y - stepFromY) * betweenSteps;
+}
+
+void Character::placed() {
+    stepFromX = x;
+    stepFromY = y;
 }
 
 // The rules keep a figure that fell or let go of its key walking, so the
 // picture goes by what the player sees: the walk cycle only while the
-// figure goes sideways along a floor, since the last frame was drawn.
-bool Character::walksAlongAFloor() const {
-    return motion == facts::walking && truncated(x) != drawnX && truncated(y) == drawnY;
-}
-
-void Character::draw() {
+// figure's last step went sideways along a floor.
+void Character::draw(float betweenSteps) {
     if (frame == -1) {
-        drawSheetCell(leftRow, 0);
+        drawSheetCell(leftRow, 0, betweenSteps);
         animationTick = gameTime(frameTicks());
         frame = 0;
     }
     bool upright = motion == facts::standing || motion == facts::walking;
     int32_t facingRow = facing == facts::facingLeft ? leftRow : rightRow;
     if (upright && (facing == facts::facingLeft || facing == facts::facingRight)) {
-        drawSheetCell(facingRow, walksAlongAFloor() ? frame : standingFrame);
+        const bool strides = motion == facts::walking && striding;
+        drawSheetCell(facingRow, strides ? frame : standingFrame, betweenSteps);
     } else if (motion == facts::jumping) {
-        drawSheetCell(jumpingRow, frame);
+        drawSheetCell(jumpingRow, frame, betweenSteps);
     }
-    drawnX = truncated(x);
-    drawnY = truncated(y);
     if (tickDifference(gameTime(frameTicks()), animationTick) > animationStep) {
         frame = frame + 1 >= assets::figure::frameCount ? 0 : frame + 1;
         animationTick = gameTime(frameTicks());
@@ -97,6 +106,8 @@ Box Character::box() const {
 }
 
 bool Character::move(float elapsedSeconds, Level& level) {
+    stepFromX = x;
+    stepFromY = y;
     if (motion == facts::standing && (velocityX != 0 || velocityY != 0)) {
         motion = facts::walking;
         facing = velocityX > 0 ? facts::facingRight : facts::facingLeft;
@@ -110,6 +121,7 @@ bool Character::move(float elapsedSeconds, Level& level) {
     for (int32_t i = 0; i < slices; ++i) {
         tookACoin = step(slice, level) || tookACoin;
     }
+    striding = truncated(x) != truncated(stepFromX) && truncated(y) == truncated(stepFromY);
     return tookACoin;
 }
 

@@ -32,19 +32,29 @@ struct Character {
     int32_t facing = facts::facingRight;  // facts::Facing
     int32_t clips[24];                    // per sheet row: four x origins, then four y origins
     int32_t frame = -1;                   // animation frame 0..3, -1 until the first draw
-    // Where the figure was drawn last, in whole pixels.
-    int32_t drawnX = 100;
-    int32_t drawnY = 100;
+    // Where the last step of motion began, and whether it went sideways
+    // along a floor: the picture follows the motion, not the frames drawn.
+    float stepFromX = 100.0f;
+    float stepFromY = 100.0f;
+    bool striding = false;
 
     Character(Display* target, float decay);
     Character(const Character&) = delete;
     Character& operator=(const Character&) = delete;
 
     void initClips();
-    void drawClip(int16_t clipX, int16_t clipY);
+    void drawClip(int16_t clipX, int16_t clipY, float betweenSteps = 1.0f);
     // Draws the clip for facing and motion and advances the walk cycle;
-    // standing still or in the air, the figure is drawn standing.
-    void draw();
+    // standing still or in the air, the figure is drawn standing. It is
+    // drawn at its place, or between there and where its last step began,
+    // at that share of the step (1 at its place).
+    void draw(float betweenSteps = 1.0f);
+    // Where the figure is drawn at that share of its last step.
+    float drawnX(float betweenSteps) const;
+    float drawnY(float betweenSteps) const;
+    // The figure was put where it is, not moved there (the level turned
+    // under it): it is drawn there at once.
+    void placed();
 
     // The box in whole pixels, as the level's rules see it.
     Box box() const;
@@ -62,8 +72,7 @@ struct Character {
     bool jump(const Level& level, int32_t now);
 
 private:
-    void drawSheetCell(int32_t sheetRow, int32_t sheetFrame);
-    bool walksAlongAFloor() const;
+    void drawSheetCell(int32_t sheetRow, int32_t sheetFrame, float betweenSteps);
     bool supported(const Level& level) const;
     int32_t slicesFor(float elapsedSeconds) const;
     bool step(float elapsedSeconds, Level& level);

@@ -36,6 +36,10 @@ Display::Display(const WindowMode& windowMode) : mode(windowMode) {
         return;
     }
     surviveADestroyedWindow();
+    noteTheQuitSignals();
+    // Before the window is there, so that the news of its destruction, and
+    // every event that comes, finds the kinds the game reads.
+    ignoreUnreadEvents();
     // Read before any mode is set: full screen keeps the desktop's own size.
     const SDL_VideoInfo* video = SDL_GetVideoInfo();
     if (video != nullptr && video->current_w > 0 && video->current_h > 0) {
@@ -178,7 +182,6 @@ bool Display::openScreen(const WindowMode& windowMode) {
     }
     mode = windowMode;
     placement = next;
-    keepPadCursorWithin(placement.picture, placement.share());
     chooseWorld();
     // The surround and its frame stay on the screen from frame to frame; a
     // screen that flips between two buffers needs them in both.
@@ -219,8 +222,30 @@ bool Display::toggleFullscreen() {
     return false;
 }
 
-bool Display::pictureAt(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const {
-    return placement.toPicture(windowX, windowY, x, y);
+bool Display::toggleFullscreenKeepingThePicture() {
+    keepTheShownPicture();
+    const bool opened = toggleFullscreen();
+    if (screen == nullptr) {
+        return opened;
+    }
+    beginFrame();
+    copyCameraToScreen();
+    if (drawsOnScreen()) {
+        paintPicture(ownWorld.get(), nullptr, screen, {0, 0, 0, 0});
+    }
+    flip();
+    return opened;
+}
+
+// A world that is presented holds the whole picture already; otherwise the
+// screen does, its panel laid on it.
+void Display::keepTheShownPicture() {
+    if (screen == nullptr || presentsTheWorld()) {
+        return;
+    }
+    SDL_Rect shown = placement.picture;
+    clipTo(ownWorld.get(), nullptr);
+    SDL_UpperBlit(screen, &shown, ownWorld.get(), nullptr);
 }
 
 bool Display::panelCovers(int32_t x, int32_t y) const {

@@ -75,8 +75,9 @@ struct Display {
     // be had. Either failure is one line on standard error. Without a
     // screen the display draws nothing more.
     bool toggleFullscreen();
-    // The picture pixel under a window pixel; false over the surround.
-    bool pictureAt(int32_t windowX, int32_t windowY, int32_t& x, int32_t& y) const;
+    // The same, with the picture shown kept and shown again in the other
+    // mode: a replay's last picture stays until the replay is closed.
+    bool toggleFullscreenKeepingThePicture();
     // The HUD panel covers the picture pixel, so the world there is hidden.
     bool panelCovers(int32_t x, int32_t y) const;
 
@@ -101,6 +102,8 @@ private:
     bool presentsTheWorld() const { return inABrowser || placement.scale != 1; }
     void fillSurround();
     void drawFrame();
+    // Whole, with its panel, in the display's own world.
+    void keepTheShownPicture();
     // Null when no copy in the screen's format can be made.
     SDL_Surface* pictureInScreenFormat();
 

@@ -4,17 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Division that rounds down, so that the pixels left of the picture map to
-// negative columns rather than to column 0.
-int32_t floorDivide(int32_t value, int32_t divisor) {
-    int32_t quotient = value / divisor;
-    return quotient * divisor > value ? quotient - 1 : quotient;
-}
-
-}  // namespace
-
 Placement Placement::of(const WindowMode& mode, int32_t desktopWidth, int32_t desktopHeight) {
     const int32_t size = facts::windowSize;
     Placement placement{};
@@ -37,18 +26,6 @@ Placement Placement::of(const WindowMode& mode, int32_t desktopWidth, int32_t de
                          static_cast<Sint16>((placement.screenHeight - shown) / 2),
                          static_cast<Uint16>(shown), static_cast<Uint16>(shown)};
     return placement;
-}
-
-bool Placement::toPicture(int32_t screenX, int32_t screenY, int32_t& x, int32_t& y) const {
-    const int32_t size = facts::windowSize;
-    int32_t column = floorDivide((screenX - picture.x) * size, picture.w);
-    int32_t row = floorDivide((screenY - picture.y) * size, picture.h);
-    if (column < 0 || row < 0 || column >= size || row >= size) {
-        return false;
-    }
-    x = column;
-    y = row;
-    return true;
 }
 
 bool Placement::coversScreen() const {

@@ -22,8 +22,6 @@ struct Placement {
     // between whole scales.
     static Placement of(const WindowMode& mode, int32_t desktopWidth, int32_t desktopHeight);
 
-    // The picture pixel under a screen pixel; false over the surround.
-    bool toPicture(int32_t screenX, int32_t screenY, int32_t& x, int32_t& y) const;
     bool coversScreen() const;
     // The screen pixels of a picture pixel, whole or not.
     float share() const;

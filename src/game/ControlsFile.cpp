@@ -35,6 +35,19 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+// The comma parts a line's inputs, so its key goes by a name: "comma".
+bool keyNamed(const std::string& name, int& symbol) {
+    if (name == "comma") {
+        symbol = SDLK_COMMA;
+        return true;
+    }
+    return name != "," && keyCalled(name, symbol);
+}
+
+std::string nameOfKey(int symbol) {
+    return symbol == SDLK_COMMA ? "comma" : keyName(symbol);
+}
+
 template <size_t count>
 int indexOf(const char* const (&names)[count], const std::string& name) {
     for (size_t i = 0; i < count; ++i) {
@@ -87,10 +100,13 @@ std::string read(const std::string& text, Line& line) {
         }
         if (button >= 0) {
             line.padButtons.push_back(static_cast<PadButton>(button));
-        } else if (keyCalled(input, symbol)) {
-            line.keys.push_back(symbol);
-        } else {
+        } else if (!keyNamed(input, symbol)) {
             return quoted(input) + " is no key or pad button";
+        } else if (symbol == SDLK_F11) {
+            // Always the way back from a full screen that holds the keyboard.
+            return quoted(input) + " switches between the window and full screen, for no action";
+        } else {
+            line.keys.push_back(symbol);
         }
     }
     if (line.keys.empty() && line.padButtons.empty()) {
@@ -118,7 +134,7 @@ std::string takenInput(const Controls& controls, const Line& line, std::string& 
         action = actionNames[index];
         for (int key : line.keys) {
             if (holds(controls.keys[index], key)) {
-                return keyName(key);
+                return nameOfKey(key);
             }
         }
         for (PadButton button : line.padButtons) {
@@ -130,10 +146,17 @@ std::string takenInput(const Controls& controls, const Line& line, std::string& 
     return "";
 }
 
+// An editor may begin the file with a byte-order mark, which says nothing.
+constexpr char byteOrderMark[] = "\xef\xbb\xbf";
+
+// Each action's first line stands; a later one for it is said and left out.
 std::vector<Line> readLines(const std::string& text, std::vector<std::string>& problems) {
     std::vector<Line> lines;
+    size_t lineOf[actionCount] = {};
     size_t number = 0;
-    for (size_t start = 0; start < text.size();) {
+    const size_t markSize = sizeof byteOrderMark - 1;
+    for (size_t start = text.compare(0, markSize, byteOrderMark) == 0 ? markSize : 0;
+         start < text.size();) {
         size_t end = std::min(text.find('\n', start), text.size());
         std::string content = text.substr(start, end - start);
         if (!content.empty() && content.back() == '\r') {
@@ -145,7 +168,12 @@ std::vector<Line> readLines(const std::string& text, std::vector<std::string>& p
         const std::string wrong = read(content, line);
         if (!wrong.empty()) {
             problems.push_back(std::to_string(number) + ": " + wrong);
+        } else if (line.action >= 0 && lineOf[line.action] != 0) {
+            problems.push_back(std::to_string(number) + ": " + actionNames[line.action] +
+                               " is given its inputs on line " +
+                               std::to_string(lineOf[line.action]) + " already");
         } else if (line.action >= 0) {
+            lineOf[line.action] = number;
             lines.push_back(std::move(line));
         }
     }

@@ -8,9 +8,10 @@
 //
 // Each line names an action (walk left, walk right, jump, turn, pause,
 // build, remove) and the inputs that stand for it from now on: keys by
-// SDL's names for them, and pad buttons (pad south, pad east, pad west,
-// pad north, pad left shoulder, pad right shoulder, pad back, pad start).
-// Blank lines and lines starting with # say nothing.
+// SDL's names for them (the comma as "comma"), and pad buttons (pad south,
+// pad east, pad west, pad north, pad left shoulder, pad right shoulder, pad
+// back, pad start). Blank lines and lines starting with # say nothing. F11
+// stays the switch between the window and full screen.
 #pragma once
 
 #include "platform/Controls.h"
@@ -30,8 +31,9 @@ struct ControlsFile {
 
     // The game's own controls, but for the actions the text's lines name,
     // whose inputs the lines replace. A line the game cannot use (an
-    // unknown action or input, an input another action has, no "=", too
-    // long) is left out and said in problems, as "LINE: what is wrong".
+    // unknown action or input, F11, an input another action has, an action
+    // an earlier line gave its inputs, no "=", too long) is left out and
+    // said in problems, as "LINE: what is wrong".
     // Key names are SDL's, known once video has started.
     static Controls parse(const std::string& text, std::vector<std::string>& problems);
 };

@@ -24,9 +24,22 @@ int placeCamera(float characterCoordinate) {
 
 namespace {
 
-void aimCamera(Display& display, const Character& character) {
-    display.camera.x = static_cast<Sint16>(placeCamera(character.x));
-    display.camera.y = static_cast<Sint16>(placeCamera(character.y));
+// At that share of the figure's last step: 1 puts the camera on the figure
+// as the rules left it.
+void aimCamera(Display& display, const Character& character, float betweenSteps = 1.0f) {
+    display.camera.x = static_cast<Sint16>(placeCamera(character.drawnX(betweenSteps)));
+    display.camera.y = static_cast<Sint16>(placeCamera(character.drawnY(betweenSteps)));
+}
+
+// A slower game steps less often than it draws: each frame between two
+// steps shows the figure on its way between them, so that the picture
+// moves every frame, one step behind the rules. At full speed every frame
+// shows the figure as the rules left it.
+float shareOfTheLastStep(const Timer& timer) {
+    if (gameSpeed() == 100) {
+        return 1.0f;
+    }
+    return static_cast<float>(timer.owed) / static_cast<float>(Timer::stepMilliseconds);
 }
 
 // The frame's one event, then its steps of game time: each applies the
@@ -74,6 +87,8 @@ void runGameplayFrame(Game* game) {
     bool backFromTheEnd = game->input->levelRows > facts::lastRows;
 
     timer.startFrame();
+    // The pointer is read in the picture's pixels, wherever it lies.
+    showPointerOver(display.placement.picture, facts::windowSize);
     int32_t now = gameTime(frameTicks());
     int32_t steps = timer.stepsUntil(now);
     // The camera on the figure, as the last frame of play left it: so the
@@ -90,12 +105,13 @@ void runGameplayFrame(Game* game) {
     // with it: the camera goes to the figure as drawn, and only what it sees
     // is drawn. The level's background covers its bounds, so only the rest
     // is cleared.
-    aimCamera(display, character);
+    const float betweenSteps = shareOfTheLastStep(timer);
+    aimCamera(display, character, betweenSteps);
     display.beginFrame();
     display.clearAround(level->bounds);
     drawMenuBackground(game);
     level->draw(game);
-    character.draw();
+    character.draw(betweenSteps);
     drawBuildCursor(game);
     display.copyCameraToScreen();
     display.layPanel();

@@ -7,11 +7,14 @@
 #include "game/Recorder.h"
 #include "game/Replayer.h"
 #include "game/StateMachine.h"
+#include "game/fullscreenKey.h"
 #include "game/printable.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Files.h"
+#include "platform/Platform.h"
 
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -28,13 +31,18 @@ void say(const Options& options, const std::string& what) {
 }
 
 // After a replay that is not fast, its last picture stays until the window
-// is closed.
-void holdTheLastPicture() {
+// is closed, a signal asks the game to end or Escape is pressed; F11
+// switches the screen, the picture with it.
+void holdTheLastPicture(Game* game) {
     SDL_Event event;
     for (;;) {
         while (pollSystemEvent(&event) != 0) {
-            if (event.type == SDL_QUIT) {
+            if (Replayer::stopOf(event) != Replayer::Stop::none) {
                 return;
+            }
+            if (event.type == SDL_KEYDOWN && keySymbolOf(event) == SDLK_F11) {
+                game->display->toggleFullscreenKeepingThePicture();
+                keepKeysThroughModeChange();
             }
         }
         sleepFor(16);
@@ -54,20 +62,23 @@ void record(Recorder* recorder, const Game& game, const Options& options) {
     }
 }
 
-// What may be why a replay did not end as its play: a window at another
-// scale than the recording's puts the pointer elsewhere.
-std::string whyItMayDiffer(const Game& game, const Replayer& replayer) {
-    const WindowMode& recorded = replayer.recording().windowMode;
-    const WindowMode& shown = game.display->mode;
-    if (recorded.fullscreen || shown.fullscreen || recorded.scale == shown.scale) {
-        return "";
-    }
-    return " (it was recorded in a window at scale " + std::to_string(recorded.scale) +
-           ", and is replayed in one at scale " + std::to_string(shown.scale) + ")";
+std::string wentApart(const std::string& where) {
+    return "the game went apart from the recording " + where;
 }
 
-std::string wentApart(const Game& game, const Replayer& replayer, const std::string& where) {
-    return "the game went apart from the recording " + where + whyItMayDiffer(game, replayer);
+std::string whyStopped(Replayer::Stop stop) {
+    switch (stop) {
+        case Replayer::Stop::closed:
+            return "the window was closed";
+        case Replayer::Stop::signal:
+            return std::string("a signal asked the game to end (") +
+                   (quitSignal() == SIGINT ? "SIGINT" : "SIGTERM") + ")";
+        case Replayer::Stop::escape:
+            return "Escape was pressed";
+        case Replayer::Stop::none:
+            break;
+    }
+    return "";
 }
 
 // Plays the frames of the state machine until Quit, or the recording's end.
@@ -75,7 +86,7 @@ int play(Game* game, const Options& options, Recorder* recorder, Replayer* repla
     auto frames = [&]() { return std::to_string(replayer->frameIndex()) + " frames"; };
     record(recorder, *game, options);  // the start-up
     if (replayer != nullptr && !replayer->endFrame(*game)) {
-        say(options, wentApart(*game, *replayer, "at its start"));
+        say(options, wentApart("at its start"));
         return 1;
     }
     while (game->state != Quit && (replayer == nullptr || replayer->framesLeft())) {
@@ -85,13 +96,15 @@ int play(Game* game, const Options& options, Recorder* recorder, Replayer* repla
             continue;
         }
         if (!replayer->endFrame(*game)) {
-            say(options, wentApart(*game, *replayer,
-                                   "at frame " + std::to_string(replayer->frameIndex() - 1)));
+            say(options, wentApart("at frame " + std::to_string(replayer->frameIndex() - 1)));
             return 1;
         }
-        if (replayer->stopped()) {
-            say(options, "stopped after " + frames() + ": the window was closed");
+        if (replayer->stopped() != Replayer::Stop::none) {
+            say(options, "stopped after " + frames() + ": " + whyStopped(replayer->stopped()));
             return 0;
+        }
+        while (replayer->takeScreenSwitch()) {
+            switchTheScreen(game);
         }
     }
     if (recorder != nullptr) {
@@ -106,12 +119,11 @@ int play(Game* game, const Options& options, Recorder* recorder, Replayer* repla
     } else if (replayer->agreesAtTheEnd(*game)) {
         say(options, frames() + "; the game ends as it did when recorded");
     } else {
-        say(options, frames() + "; the game ends otherwise than it did when recorded" +
-                         whyItMayDiffer(*game, *replayer));
+        say(options, frames() + "; the game ends otherwise than it did when recorded");
         status = 1;
     }
     if (!options.fast) {
-        holdTheLastPicture();
+        holdTheLastPicture(game);
     }
     return status;
 }
@@ -188,7 +200,9 @@ int korvn::main(int argc, char* argv[]) {
         if (!replayer->load(options.replayPath, fault)) {
             return refuse("korvn: " + printable(options.replayPath) + " " + fault);
         }
-        windowMode = replayer->recording().windowMode;
+        // A window at the recorded scale, unless the player asks for the
+        // full screen: the pointer was recorded in the picture's pixels.
+        windowMode = {replayer->recording().windowMode.scale, options.windowMode.fullscreen};
         setGameSpeed(replayer->recording().speed);
         replayer->standIn(options.fast);
     }

@@ -62,8 +62,8 @@ Options checked(const Options& options) {
     if (replaying && !options.recordPath.empty()) {
         return refused("--record and --replay do not go together");
     }
-    if (replaying && (options.windowMode.scale != 1 || options.windowMode.fullscreen)) {
-        return refused("a replay shows the window its play was recorded in");
+    if (replaying && options.windowMode.scale != 1) {
+        return refused("a replay opens its window at the scale its play was recorded at");
     }
     if (replaying && options.speed != 100) {
         return refused("a replay plays at the speed its play was recorded at");
@@ -137,7 +137,7 @@ Options Options::parse(int argc, char* argv[]) {
 const char* Options::usage() {
     return "Usage: korvn [--scale N] [--fullscreen] [--mute] [--speed PERCENT]\n"
            "             [--controls FILE] [--record FILE]\n"
-           "       korvn --replay FILE [--fast] [--mute]\n"
+           "       korvn --replay FILE [--fast] [--fullscreen] [--mute]\n"
            "\n"
            "k o r v ' n, a tile game: walk with a and d, jump with w, build and remove tiles\n"
            "with the mouse, turn the level upside down with space, pause with Escape.\n"
@@ -160,7 +160,8 @@ const char* Options::usage() {
            "                ~/.config/korvn/controls (lines such as \"jump = up, pad south\";\n"
            "                see man korvn)\n"
            "  --record FILE write the play to FILE as it goes, to be played again\n"
-           "  --replay FILE play FILE again, then say whether the game ends as it did\n"
+           "  --replay FILE play FILE again, in a window, then say whether the game ends\n"
+           "                as it did; Escape or the window's close ends it\n"
            "  --fast        with --replay: as fast as it goes, without sleeping\n"
            "  --help        this text\n"
            "  --version     the name and version\n"

@@ -37,9 +37,10 @@ int recordEvent(SDL_Event* event) {
     return taken;
 }
 
-void recordPointer(int& x, int& y) {
-    pointerFrom(x, y);
-    heard->pointer.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
+Pointer recordPointer() {
+    const Pointer pointer = pointerFrom();
+    heard->pointer.push_back(pointer);
+    return pointer;
 }
 
 int recordDraw() {

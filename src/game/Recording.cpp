@@ -88,10 +88,15 @@ bool readBody(Reader& in, RecordedFrame& frame) {
     } else if (frame.eventKind > buttonUp) {
         return false;
     }
-    frame.pointer.resize(in.count(2, 4));
-    for (auto& [x, y] : frame.pointer) {
-        x = static_cast<int16_t>(in.take(2));
-        y = static_cast<int16_t>(in.take(2));
+    frame.pointer.resize(in.count(2, 5));
+    for (Pointer& pointer : frame.pointer) {
+        pointer.x = static_cast<int16_t>(in.take(2));
+        pointer.y = static_cast<int16_t>(in.take(2));
+        const uint64_t padCursor = in.take(1);
+        if (padCursor > 1) {
+            return false;
+        }
+        pointer.padCursor = padCursor == 1;
     }
     frame.draws.resize(in.count(2, 4));
     for (int32_t& draw : frame.draws) {
@@ -203,9 +208,10 @@ std::string Recording::frame(const RecordedFrame& frame) {
         put(body, frame.button, 1);
     }
     put(body, frame.pointer.size(), 2);
-    for (auto [x, y] : frame.pointer) {
-        put(body, static_cast<uint16_t>(x), 2);
-        put(body, static_cast<uint16_t>(y), 2);
+    for (const Pointer& pointer : frame.pointer) {
+        put(body, static_cast<uint16_t>(pointer.x), 2);
+        put(body, static_cast<uint16_t>(pointer.y), 2);
+        put(body, pointer.padCursor ? 1 : 0, 1);
     }
     put(body, frame.draws.size(), 2);
     for (int32_t draw : frame.draws) {

@@ -13,15 +13,17 @@
 //           CRC-32 of tag, length and body. The body: the frame's time (4
 //           bytes), the event taken (a byte of kind; a key's symbol in 4
 //           bytes, a button in 1), the pointer reads (a count in 2 bytes,
-//           2 + 2 bytes each), the random draws (a count, 4 bytes each),
-//           and a digest of the game's state (a byte 0, or 1 and 8 bytes).
-//           Frame 0 is the start-up.
+//           then each read's x and y in the picture's own pixels, 2 + 2
+//           bytes, and a byte 1 for the pad's cursor, else 0), the random
+//           draws (a count, 4 bytes each), and a digest of the game's state
+//           (a byte 0, or 1 and 8 bytes). Frame 0 is the start-up.
 //   end     'E', 12, the number of frames (4 bytes) and the digest of the
 //           state at the end (8 bytes), and a CRC-32; written when the play
 //           ends, so a play cut short by a crash or a kill has none.
 #pragma once
 
 #include "display/WindowMode.h"
+#include "platform/Events.h"
 
 #include <SDL.h>
 
@@ -36,7 +38,7 @@ struct RecordedFrame {
     uint8_t eventKind = 0;
     int32_t symbol = 0;  // of a key
     uint8_t button = 0;  // of a mouse button
-    std::vector<std::pair<int16_t, int16_t>> pointer;
+    std::vector<Pointer> pointer;
     std::vector<int32_t> draws;
     bool hasDigest = false;
     uint64_t digest = 0;
@@ -48,7 +50,7 @@ struct RecordedFrame {
 };
 
 struct Recording {
-    static constexpr uint16_t formatVersion = 3;
+    static constexpr uint16_t formatVersion = 4;
     // A digest of the game's state goes with every so many frames, so that
     // a replay that goes its own way says where.
     static constexpr uint32_t digestEvery = 60;

@@ -4,7 +4,9 @@
 #include "game/printable.h"
 #include "level/Random.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/Events.h"
+#include "platform/Platform.h"
 #include "shared/Facts.h"
 
 namespace {
@@ -15,7 +17,10 @@ size_t pointerGiven = 0;
 size_t drawsGiven = 0;
 bool eventGiven = false;
 bool offTheRecording = false;  // the game asked for more than the frame holds
-bool closeRequested = false;
+// What the player asked of the replay itself, with the window's close,
+// Escape and F11.
+Replayer::Stop stopAsked = Replayer::Stop::none;
+int screenSwitchesAsked = 0;
 FrameTicksKeeper frameTicksBefore = nullptr;
 TickReader ticksBefore = nullptr;
 Sleeper sleepBefore = nullptr;
@@ -40,13 +45,20 @@ int32_t replayFrameTicks(int32_t) {
 
 void noSleep(uint32_t) {}
 
-// The recorded event of the frame, once; the window's own close request
-// is taken as it comes, and stops the replay.
-int replayEvent(SDL_Event* event) {
+// The player's own events are taken as they come: the window's close (or
+// a signal) and Escape stop the replay, F11 switches the screen.
+void takeThePlayersEvents() {
     SDL_Event real;
     while (pollSystemEvent(&real) != 0) {
-        closeRequested = closeRequested || real.type == SDL_QUIT;
+        Replayer::Stop stop = Replayer::stopOf(real);
+        stopAsked = stopAsked == Replayer::Stop::none ? stop : stopAsked;
+        screenSwitchesAsked += real.type == SDL_KEYDOWN && keySymbolOf(real) == SDLK_F11 ? 1 : 0;
     }
+}
+
+// The recorded event of the frame, once.
+int replayEvent(SDL_Event* event) {
+    takeThePlayersEvents();
     if (eventGiven) {
         offTheRecording = true;
         return 0;
@@ -55,10 +67,8 @@ int replayEvent(SDL_Event* event) {
     return answering->event(*event) ? 1 : 0;
 }
 
-void replayPointer(int& x, int& y) {
-    auto [px, py] = given(answering->pointer, pointerGiven);
-    x = px;
-    y = py;
+Pointer replayPointer() {
+    return given(answering->pointer, pointerGiven);
 }
 
 int replayDraw() {
@@ -107,7 +117,8 @@ void Replayer::standIn(bool fast) {
     seedsBefore = seederInUse();
     drawsBefore = drawerInUse();
     offTheRecording = false;
-    closeRequested = false;
+    stopAsked = Stop::none;
+    screenSwitchesAsked = 0;
     answerFrom(played.frames[next]);
     useFrameTicks(replayFrameTicks);
     startFrameTicks(0);  // the start-up's time, as it was recorded
@@ -129,8 +140,26 @@ bool Replayer::endFrame(const Game& game) {
     return kept;
 }
 
-bool Replayer::stopped() const {
-    return closeRequested;
+Replayer::Stop Replayer::stopOf(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        return quitSignal() != 0 ? Stop::signal : Stop::closed;
+    }
+    if (event.type == SDL_KEYDOWN && keySymbolOf(event) == SDLK_ESCAPE) {
+        return Stop::escape;
+    }
+    return Stop::none;
+}
+
+Replayer::Stop Replayer::stopped() const {
+    return stopAsked;
+}
+
+bool Replayer::takeScreenSwitch() {
+    if (screenSwitchesAsked == 0) {
+        return false;
+    }
+    --screenSwitchesAsked;
+    return true;
 }
 
 bool Replayer::agreesAtTheEnd(const Game& game) const {

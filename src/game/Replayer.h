@@ -6,6 +6,8 @@
 
 #include "game/Recording.h"
 
+#include <SDL.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,8 +26,11 @@ struct Replayer {
     bool load(const std::string& path, std::string& fault);
     const Recording& recording() const { return played; }
 
+    // What the player did that stops a replay.
+    enum class Stop { none, closed, signal, escape };
+
     // From now on the seams answer from the recording. Fast, nothing sleeps.
-    // The window's close request still reaches the replay.
+    // The player's close request, Escape and F11 still reach the replay.
     void standIn(bool fast);
     bool framesLeft() const { return next < played.frames.size(); }
     // A frame has ended (the first, the start-up): false when the game
@@ -34,8 +39,14 @@ struct Replayer {
     bool endFrame(const Game& game);
     // The frame the replay is at: the number of frames replayed.
     size_t frameIndex() const { return next; }
-    // The window was closed: the replay stops.
-    bool stopped() const;
+    // The window was closed, a signal asked the game to end, or Escape was
+    // pressed: the replay stops.
+    Stop stopped() const;
+    // F11 was pressed: true once for each press, which the caller carries out.
+    bool takeScreenSwitch();
+    // What an event of the player's asks the replay: Stop::none for all but
+    // the close request and Escape.
+    static Stop stopOf(const SDL_Event& event);
     // At the end of a recording that ended as it should: the game's state
     // agrees with the one recorded.
     bool agreesAtTheEnd(const Game& game) const;

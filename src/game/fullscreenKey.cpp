@@ -3,15 +3,22 @@
 #include "display/Display.h"
 #include "platform/Controls.h"
 #include "platform/Events.h"
+#include "shared/Facts.h"
 #include "shared/Game.h"
 
 bool takeFullscreenKey(Game* game, const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || keySymbolOf(event) != SDLK_F11) {
         return false;
     }
-    if (!game->display->toggleFullscreen()) {
+    switchTheScreen(game);
+    return true;
+}
+
+void switchTheScreen(Game* game) {
+    Display& display = *game->display;
+    if (!display.toggleFullscreen()) {
         game->state = Quit;
     }
     keepKeysThroughModeChange();
-    return true;
+    showPointerOver(display.placement.picture, facts::windowSize);
 }

@@ -29,12 +29,31 @@ size_t sequenceAt(const std::string& text, size_t at, uint32_t& point) {
     return length;
 }
 
-// C1 controls act on a terminal as the C0 ones do; the bidirectional
-// controls and the separators turn or break the line as it is shown.
-bool controlsTheTerminal(uint32_t point) {
-    return (point >= 0x80 && point <= 0x9f) || point == 0x061c || point == 0x200e ||
-           point == 0x200f || (point >= 0x2028 && point <= 0x202e) ||
-           (point >= 0x2066 && point <= 0x2069);
+struct Range {
+    uint32_t first;
+    uint32_t last;
+};
+
+// C1 controls act on a terminal as the C0 ones do; the separators break the
+// line; the format characters (Unicode's Cf: the bidirectional controls,
+// the joiners and spaces of no width, the byte-order mark, the tags...)
+// turn the line as it is shown, or hide in it unseen.
+constexpr Range unseen[] = {
+    {0x0080, 0x009f},   {0x00ad, 0x00ad},   {0x0600, 0x0605},   {0x061c, 0x061c},
+    {0x06dd, 0x06dd},   {0x070f, 0x070f},   {0x0890, 0x0891},   {0x08e2, 0x08e2},
+    {0x180e, 0x180e},   {0x200b, 0x200f},   {0x2028, 0x202e},   {0x2060, 0x2064},
+    {0x2066, 0x206f},   {0xfeff, 0xfeff},   {0xfff9, 0xfffb},   {0x110bd, 0x110bd},
+    {0x110cd, 0x110cd}, {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a},
+    {0xe0001, 0xe0001}, {0xe0020, 0xe007f},
+};
+
+bool unseenOrControlling(uint32_t point) {
+    for (const Range& range : unseen) {
+        if (point >= range.first && point <= range.last) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string escaped(const char* format, uint32_t value) {
@@ -56,7 +75,7 @@ std::string printable(const std::string& text) {
                 shown += escaped("\\x%02x", c);
                 ++at;
             } else {
-                shown += controlsTheTerminal(point) ? escaped("\\u{%04x}", point)
+                shown += unseenOrControlling(point) ? escaped("\\u{%04x}", point)
                                                     : text.substr(at, length);
                 at += length;
             }

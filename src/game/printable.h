@@ -1,8 +1,10 @@
 // Text from outside the game (an argument, a file name, a recording's own
 // words) as it may be shown on one line: every control character written as
-// an escape, the C1 controls and the bidirectional ones too, so that none
-// reaches the terminal, a newline cannot start a second line and no line is
-// shown turned around. Bytes that are not UTF-8 are shown as \xNN.
+// an escape, the C1 controls and every invisible format character too (the
+// bidirectional ones, a byte-order mark), so that none reaches the
+// terminal, a newline cannot start a second line, no line is shown turned
+// around and nothing hides unseen in it. Bytes that are not UTF-8 are shown
+// as \xNN.
 #pragma once
 
 #include <string>

@@ -23,15 +23,16 @@ void drawFrame(Display& display, int32_t x, int32_t y, int32_t size, int32_t wid
 
 }  // namespace
 
+// The cursor is read through the pointer's seam, as the rules read it: a
+// replay draws it where the play did.
 void drawBuildCursor(Game* game) {
-    int windowX = 0;
-    int windowY = 0;
-    int32_t x = 0;
-    int32_t y = 0;
-    Display& display = *game->display;
-    if (!padCursor(windowX, windowY) || !display.pictureAt(windowX, windowY, x, y)) {
+    const Pointer pointer = readPointer();
+    if (!pointer.padCursor || pointer.x < 0) {
         return;
     }
+    const int32_t x = pointer.x;
+    const int32_t y = pointer.y;
+    Display& display = *game->display;
     // Over the panel, or beside the level, the pad builds nothing.
     const Level& level = *game->level;
     const int32_t worldX = display.camera.x + x;

@@ -48,6 +48,7 @@ void turnLevel(Game* game) {
     character.y = static_cast<float>(static_cast<int32_t>(
         static_cast<double>(level.rows * level.tileSize) - character.y - character.height));
     character.x = static_cast<float>(static_cast<int32_t>(character.x));
+    character.placed();
     game->happened.turned = true;
 }
 
@@ -138,14 +139,13 @@ void applyEvent(Input* input, Game* game) {
 // screen, and over the HUD panel, which hides the world there, it edits
 // nothing.
 Edit editAtMouse(Input* input, Game* game) {
-    int x = 0;
-    int y = 0;
-    readPointer(x, y);
+    const Pointer pointer = readPointer();
     const Display& display = *game->display;
-    if (!display.pictureAt(x, y, input->mouseX, input->mouseY) ||
-        display.panelCovers(input->mouseX, input->mouseY)) {
+    if (pointer.x < 0 || display.panelCovers(pointer.x, pointer.y)) {
         return Edit::nothing;
     }
+    input->mouseX = pointer.x;
+    input->mouseY = pointer.y;
     int32_t worldX = display.camera.x + input->mouseX;
     int32_t worldY = display.camera.y + input->mouseY;
     if (eraseMode) {

@@ -12,7 +12,6 @@ bool inKeyTable(int symbol) {
 }  // namespace
 
 Input::Input() : event() {
-    ignoreUnreadEvents();
     startPad();
     std::cout << "Input created.\n";
 }

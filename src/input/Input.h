@@ -24,8 +24,7 @@ struct Input {
     // own refusal is heard.
     bool freshPress = false;
 
-    // Also tells SDL to drop the events that the game never reads, and
-    // opens the pad, if there is one.
+    // Also opens the pad, if there is one.
     Input();
 
     // Symbols outside the table are neither stored nor ever held.

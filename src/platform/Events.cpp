@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Pad.h"
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -18,10 +19,14 @@ namespace {
 Pad pad;
 bool padStarted = false;
 Actions actions;
-// The game's events, made from the player's inputs and not yet taken.
+// SDL's events of the kinds read here, taken from its queue and not yet
+// made into the game's; and the game's events, made and not yet taken.
+std::deque<SDL_Event> waiting;
 std::deque<SDL_Event> ready;
 int mouseX = -1;  // where the mouse was last seen
 int mouseY = -1;
+SDL_Rect picture = {0, 0, 600, 600};  // on the screen
+int pictureSize = 600;
 
 bool padEvent(Uint32 type) {
     return type == SDL_JOYAXISMOTION || type == SDL_JOYBUTTONDOWN || type == SDL_JOYBUTTONUP;
@@ -75,7 +80,6 @@ struct Held {
 
 Held browserHeld;
 Held handedOn;
-std::deque<SDL_Event> waiting;
 
 // The browser repeats the press of a key held down; as on the desktop, only
 // its first press counts.
@@ -125,8 +129,7 @@ void reduceTheFlood() {
     waiting = changes;
 }
 
-// The next event of the kinds read here.
-int nextSystemEvent(SDL_Event* event) {
+void gatherSystemEvents() {
     SDL_Event next;
     while (SDL_PollEvent(&next) != 0) {
         if (readHere(next.type) && !repeated(next)) {
@@ -136,6 +139,11 @@ int nextSystemEvent(SDL_Event* event) {
     if (waiting.size() > mostWaiting) {
         reduceTheFlood();
     }
+}
+
+// The next event of the kinds read here.
+int nextSystemEvent(SDL_Event* event) {
+    gatherSystemEvents();
     if (waiting.empty()) {
         return 0;
     }
@@ -153,17 +161,6 @@ int nextSystemEvent(SDL_Event* event) {
 
 static_assert(SDLK_LAST == keyTableSize, "the key table holds every SDL 1.2 key symbol");
 
-// The window's own messages, of which SDL reads none, come through too:
-// among them the one that says another program destroyed the window.
-void ignoreUnreadEvents() {
-    for (int type = SDL_NOEVENT + 1; type < SDL_NUMEVENTS; ++type) {
-        if (!readHere(static_cast<Uint32>(type)) && type != SDL_SYSWMEVENT) {
-            SDL_EventState(static_cast<Uint8>(type), SDL_IGNORE);
-        }
-    }
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-}
-
 namespace {
 
 // A window destroyed under the game can never be closed: the game takes it
@@ -174,19 +171,21 @@ bool windowDestroyed(const SDL_Event& event) {
            event.syswm.msg->event.xevent.type == DestroyNotify;
 }
 
-// The next event read here, with a destroyed window as the close request
-// and the window's other messages passed over.
-int pollReadEvent(SDL_Event* event) {
-    while (SDL_PollEvent(event) != 0) {
-        if (windowDestroyed(*event)) {
-            *event = {};
-            event->type = SDL_QUIT;
+// Everything SDL has is taken at once: its queue holds 128 events, and
+// a close request that came behind a burst of a pad's would find it full.
+// A destroyed window is the close request; the window's other messages are
+// passed over.
+void gatherSystemEvents() {
+    SDL_Event next;
+    while (SDL_PollEvent(&next) != 0) {
+        if (windowDestroyed(next)) {
+            next = {};
+            next.type = SDL_QUIT;
         }
-        if (event->type != SDL_SYSWMEVENT) {
-            return 1;
+        if (readHere(next.type)) {
+            waiting.push_back(next);
         }
     }
-    return 0;
 }
 
 // A turn of the wheel is a press and a release of a button of its own.
@@ -196,36 +195,48 @@ bool wheelTurn(const SDL_Event& event) {
             event.button.button == SDL_BUTTON_WHEELDOWN);
 }
 
-bool wheelTurnNext() {
-    SDL_Event next;
-    return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) == 1 && wheelTurn(next);
-}
-
-// SDL drops the other kinds. A burst of wheel turns is taken whole, as its
-// last event: one a frame, sixty turns would hold up the key pressed after
-// them for a second.
+// A burst of wheel turns is taken whole, as its last event: one a frame,
+// sixty turns would hold up the key pressed after them for a second.
 int nextSystemEvent(SDL_Event* event) {
-    if (pollReadEvent(event) == 0) {
+    gatherSystemEvents();
+    if (waiting.empty()) {
         return 0;
     }
-    while (wheelTurn(*event) && wheelTurnNext()) {
-        SDL_PollEvent(event);
+    *event = waiting.front();
+    waiting.pop_front();
+    while (wheelTurn(*event) && !waiting.empty() && wheelTurn(waiting.front())) {
+        *event = waiting.front();
+        waiting.pop_front();
     }
     return 1;
 }
 
 }  // namespace
 
+// The window's own messages, of which SDL reads none, come through too:
+// among them the one that says another program destroyed the window.
+void ignoreUnreadEvents() {
+    gatherSystemEvents();
+    for (int type = SDL_NOEVENT + 1; type < SDL_NUMEVENTS; ++type) {
+        if (!readHere(static_cast<Uint32>(type)) && type != SDL_SYSWMEVENT) {
+            SDL_EventState(static_cast<Uint8>(type), SDL_IGNORE);
+        }
+    }
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
 #endif
 
 namespace {
 
 // The pad is looked for in menus only, where a look at every device costs
-// no frame of play; it can go at any time. The mouse moved hides its cursor.
+// no frame of play; it can go at any time. Opening one has SDL empty its
+// queue: what waits there is taken first. The mouse moved hides its cursor.
 void attendToThePad() {
     std::vector<PadChange> changes;
     pad.checkItIsThere(changes);
     if (padStarted && actions.context == InputContext::menu) {
+        gatherSystemEvents();
         pad.lookForAPad();
     }
 #ifdef __EMSCRIPTEN__
@@ -260,10 +271,34 @@ void translate(const SDL_Event& event) {
     }
 }
 
+// A close request, from the window or a signal, goes before everything
+// that waits: the game ends within a frame, whatever the backlog.
+bool takeAWaitingQuit(SDL_Event* event) {
+    gatherSystemEvents();
+    for (std::deque<SDL_Event>* queue : {&ready, &waiting}) {
+        auto quit = std::find_if(queue->begin(), queue->end(),
+                                 [](const SDL_Event& e) { return e.type == SDL_QUIT; });
+        if (quit != queue->end()) {
+            *event = *quit;
+            queue->erase(quit);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Division that rounds down, so that the pixels left of the picture map to
+// negative columns rather than to column 0.
+int floorDivide(int value, int divisor) {
+    const int quotient = value / divisor;
+    return quotient * divisor > value ? quotient - 1 : quotient;
+}
+
 }  // namespace
 
 void startPad() {
     if (!padStarted) {
+        gatherSystemEvents();
         pad.start();
         padStarted = true;
     }
@@ -291,17 +326,32 @@ void useControls(const Controls& controls) {
     actions.controls = controls;
 }
 
-void keepPadCursorWithin(const SDL_Rect& picture, float scale) {
-    pad.keepCursorWithin(picture, scale);
+void showPointerOver(const SDL_Rect& shown, int size) {
+    picture = shown;
+    pictureSize = size;
+    pad.keepCursorWithin(size);
 }
 
-bool padCursor(int& x, int& y) {
-    return pad.cursor(x, y);
+bool pictureUnder(const SDL_Rect& shown, int size, int screenX, int screenY, int& x, int& y) {
+    if (shown.w == 0 || shown.h == 0) {
+        return false;
+    }
+    const int column = floorDivide((screenX - shown.x) * size, shown.w);
+    const int row = floorDivide((screenY - shown.y) * size, shown.h);
+    if (column < 0 || row < 0 || column >= size || row >= size) {
+        return false;
+    }
+    x = column;
+    y = row;
+    return true;
 }
 
 // One event the game reads at a time, made from what SDL has waiting.
 int pollSystemEvent(SDL_Event* event) {
     attendToThePad();
+    if (takeAWaitingQuit(event)) {
+        return 1;
+    }
     SDL_Event raw;
     while (ready.empty() && nextSystemEvent(&raw) != 0) {
         translate(raw);
@@ -334,22 +384,28 @@ void keepKeysThroughModeChange() {
 #endif
 }
 
-// Where the pad's cursor is, while it was the last to move; else the mouse.
-void readSystemPointer(int& x, int& y) {
-    if (pad.cursor(x, y)) {
-        return;
+// The pad's cursor, while it was the last to move; else the mouse.
+Pointer readSystemPointer() {
+    Pointer pointer;
+    if (pad.cursor(pointer.x, pointer.y)) {
+        pointer.padCursor = true;
+        return pointer;
     }
 #ifndef __EMSCRIPTEN__
     // Outside the window SDL holds the pointer at the window's edge, where
     // a drag would go on editing; a place off the window says it is out.
     // (A browser's SDL has the mouse's focus only under a pointer lock.)
     if ((SDL_GetAppState() & SDL_APPMOUSEFOCUS) == 0) {
-        x = -1;
-        y = -1;
-        return;
+        return pointer;
     }
 #endif
+    int x = 0;
+    int y = 0;
     SDL_GetMouseState(&x, &y);
+    if (!pictureUnder(picture, pictureSize, x, y, pointer.x, pointer.y)) {
+        pointer.x = pointer.y = -1;
+    }
+    return pointer;
 }
 
 namespace {
@@ -363,8 +419,8 @@ int pollEvent(SDL_Event* event) {
     return eventReader(event);
 }
 
-void readPointer(int& x, int& y) {
-    pointerReader(x, y);
+Pointer readPointer() {
+    return pointerReader();
 }
 
 void useEvents(EventReader events, PointerReader pointer) {

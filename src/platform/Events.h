@@ -14,11 +14,12 @@
 // The key symbols of SDL 1.2, by which the game keeps its held keys.
 constexpr int keyTableSize = 323;
 
-// Tells SDL to drop the kinds of event the game never reads.
+// Tells SDL to drop the kinds of event the game never reads. What waits is
+// kept: SDL would empty its whole queue, a close request with it.
 void ignoreUnreadEvents();
 
 // Takes one waiting event of the kinds the game reads into event; 0 when
-// none is waiting.
+// none is waiting. A close request goes before every other event waiting.
 int pollEvent(SDL_Event* event);
 
 // Opening the screen again makes SDL let go of every key and queue a
@@ -26,9 +27,21 @@ int pollEvent(SDL_Event* event);
 // taken back and the keys held stay held.
 void keepKeysThroughModeChange();
 
-// Where the pointer is, in window pixels; (-1, -1) while it is outside the
-// window. It is the pad's cursor while the pad was the last to move it.
-void readPointer(int& x, int& y);
+// Where the pointer is over the picture, in the picture's own pixels, and
+// whether it is the pad's cursor (while the pad was the last to move it);
+// (-1, -1) off the picture or outside the window. So a play's pointer is
+// the same whatever window it is shown in.
+struct Pointer {
+    int x = -1;
+    int y = -1;
+    bool padCursor = false;
+};
+Pointer readPointer();
+// The picture, size pixels of its own each way, lies there on the screen.
+void showPointerOver(const SDL_Rect& picture, int size);
+// The picture pixel under a screen pixel, with the picture there; false
+// off the picture.
+bool pictureUnder(const SDL_Rect& picture, int size, int screenX, int screenY, int& x, int& y);
 
 // The game reads its own keys and mouse buttons, which the platform makes
 // of the player's inputs by the controls in use: in a menu, space, the
@@ -42,18 +55,13 @@ void useControls(const Controls& controls);
 
 // The first pad SDL finds, and any plugged in later (taken up in a menu).
 void startPad();
-// The pad's cursor stays within the picture, shown at the scale.
-void keepPadCursorWithin(const SDL_Rect& picture, float scale);
-// Where the pad's cursor is, in window pixels, while the pad was the last
-// to move it.
-bool padCursor(int& x, int& y);
 
 // The system's events and pointer, or a recording's: a recording listens
 // at these seams, a replay stands in for them. The defaults ask SDL.
 using EventReader = int (*)(SDL_Event* event);
-using PointerReader = void (*)(int& x, int& y);
+using PointerReader = Pointer (*)();
 void useEvents(EventReader events, PointerReader pointer);
 EventReader eventReaderInUse();
 PointerReader pointerReaderInUse();
 int pollSystemEvent(SDL_Event* event);
-void readSystemPointer(int& x, int& y);
+Pointer readSystemPointer();

@@ -9,6 +9,7 @@
 #include <emscripten.h>
 #else
 #include <dirent.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,15 +129,20 @@ void Pad::open() {
     // The pad is the one file SDL opens now: its name tells when it goes.
     std::vector<int> before = openDescriptors();
     joystick = SDL_JoystickOpen(0);
-    for (int descriptor : openDescriptors()) {
-        if (std::find(before.begin(), before.end(), descriptor) == before.end()) {
-            device = pathOf(descriptor);
+    for (int opened : openDescriptors()) {
+        if (std::find(before.begin(), before.end(), opened) == before.end()) {
+            descriptor = opened;
+            device = pathOf(opened);
         }
     }
 #else
     joystick = SDL_JoystickOpen(0);
 #endif
-    SDL_JoystickEventState(SDL_ENABLE);
+    // Setting it has SDL empty its whole queue, and take in and throw away
+    // what comes meanwhile: a close request among it. Only once, if at all.
+    if (SDL_JoystickEventState(SDL_QUERY) != SDL_ENABLE) {
+        SDL_JoystickEventState(SDL_ENABLE);
+    }
 }
 
 void Pad::close(std::vector<PadChange>& changes) {
@@ -149,6 +155,7 @@ void Pad::close(std::vector<PadChange>& changes) {
     SDL_JoystickClose(joystick);
     joystick = nullptr;
     device.clear();
+    descriptor = -1;
 }
 
 void Pad::forgetHeld() {
@@ -205,7 +212,8 @@ void Pad::checkItIsThere(std::vector<PadChange>& changes) {
 #ifndef __EMSCRIPTEN__
     readDevicesChanged();
     struct stat status;
-    if (devicesChanged && !device.empty() && stat(device.c_str(), &status) != 0) {
+    const bool gone = devicesChanged && !device.empty() && stat(device.c_str(), &status) != 0;
+    if (gone || broken()) {
         close(changes);
     }
 #else
@@ -213,6 +221,18 @@ void Pad::checkItIsThere(std::vector<PadChange>& changes) {
     if (SDL_JoystickNumButtons(joystick) == 0) {
         close(changes);
     }
+#endif
+}
+
+// Linux says of a pad whose device went away, though its file stays, that
+// it hangs up; SDL only finds its reads failing, and holds what it held.
+bool Pad::broken() const {
+#ifndef __EMSCRIPTEN__
+    pollfd asked = {descriptor, POLLIN, 0};
+    return descriptor >= 0 && poll(&asked, 1, 0) > 0 &&
+           (asked.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
+#else
+    return false;
 #endif
 }
 
@@ -266,11 +286,11 @@ void Pad::take(const SDL_Event& event, std::vector<PadChange>& changes) {
     }
 }
 
-void Pad::keepCursorWithin(const SDL_Rect& shown, float shownScale) {
-    picture = shown;
-    scale = shownScale;
-    cursorX = static_cast<float>(picture.x) + static_cast<float>(picture.w) / 2.0f;
-    cursorY = static_cast<float>(picture.y) + static_cast<float>(picture.h) / 2.0f;
+void Pad::keepCursorWithin(int size) {
+    pictureSize = size;
+    const auto largest = static_cast<float>(pictureSize - 1);
+    cursorX = std::clamp(cursorX, 0.0f, largest);
+    cursorY = std::clamp(cursorY, 0.0f, largest);
 }
 
 // The stick's lean counts from the first frame after it began to.
@@ -288,13 +308,10 @@ void Pad::moveCursor(int32_t now) {
     if (leanX == 0.0f && leanY == 0.0f) {
         return;
     }
-    // About 500 of the picture's own pixels a second, at any scale.
-    const float step =
-        cursorPixelsPerSecond * static_cast<float>(scale) * static_cast<float>(elapsed) / 1000.0f;
-    cursorX = std::clamp(cursorX + leanX * step, static_cast<float>(picture.x),
-                         static_cast<float>(picture.x + picture.w - 1));
-    cursorY = std::clamp(cursorY + leanY * step, static_cast<float>(picture.y),
-                         static_cast<float>(picture.y + picture.h - 1));
+    const float step = cursorPixelsPerSecond * static_cast<float>(elapsed) / 1000.0f;
+    const auto largest = static_cast<float>(pictureSize - 1);
+    cursorX = std::clamp(cursorX + leanX * step, 0.0f, largest);
+    cursorY = std::clamp(cursorY + leanY * step, 0.0f, largest);
     cursorShown = true;
 }
 

@@ -1,7 +1,8 @@
 // The first gamepad SDL finds, read as the usual layout: its buttons by
 // where they sit, its left stick and its cross as directions to walk, and
 // its right stick as a cursor over the picture. A pad plugged in later is
-// taken up while a menu is shown; one unplugged lets go of what it held.
+// taken up while a menu is shown; one unplugged, or one that can no longer
+// be read, lets go of what it held.
 #pragma once
 
 #include "platform/Controls.h"
@@ -34,13 +35,13 @@ struct Pad {
     void take(const SDL_Event& event, std::vector<PadChange>& changes);
     // A menu is shown: a pad plugged in since is opened.
     void lookForAPad();
-    // A pad unplugged lets go of everything it held.
+    // A pad unplugged, or broken, lets go of everything it held.
     void checkItIsThere(std::vector<PadChange>& changes);
 
-    // The cursor, in window pixels, stays within the picture, shown at the
-    // scale; the right stick moves it about 500 picture pixels a second of
-    // the game's time at full tilt.
-    void keepCursorWithin(const SDL_Rect& picture, float scale);
+    // The cursor, in the picture's pixels, stays within the picture, size
+    // pixels each way; the right stick moves it about 500 of them a second
+    // of the game's time at full tilt.
+    void keepCursorWithin(int size);
     // At the game's time of the frame, as every rule goes by it: a replay
     // moves the cursor as the play did.
     void moveCursor(int32_t now);
@@ -50,10 +51,11 @@ struct Pad {
 
 private:
     SDL_Joystick* joystick = nullptr;
-    // On the desktop: the file SDL reads the pad from, and what tells of
-    // pads plugged in and out. The desktop's start looks as if one came; a
-    // browser says so itself.
+    // On the desktop: the file SDL reads the pad from, its descriptor, and
+    // what tells of pads plugged in and out. The desktop's start looks as if
+    // one came; a browser says so itself.
     std::string device;
+    [[maybe_unused]] int descriptor = -1;
     [[maybe_unused]] int watch = -1;
 #ifdef __EMSCRIPTEN__
     bool devicesChanged = false;
@@ -66,8 +68,7 @@ private:
     int32_t crossX = 0;
     int32_t aimX = 0;  // the right stick
     int32_t aimY = 0;
-    SDL_Rect picture = {0, 0, 600, 600};
-    float scale = 1.0f;
+    int pictureSize = 600;
     float cursorX = 300.0f;
     float cursorY = 300.0f;
     bool cursorShown = false;
@@ -79,4 +80,5 @@ private:
     void press(bool isButton, int which, bool down, std::vector<PadChange>& changes);
     void walkTo(int32_t stick, int32_t cross, std::vector<PadChange>& changes);
     void readDevicesChanged();
+    bool broken() const;
 };

@@ -40,6 +40,45 @@ void ignoreSignalsOfFailedWrites() {
 
 }  // namespace
 
+namespace {
+
+using SignalHandler = void (*)(int);
+
+volatile std::sig_atomic_t quitSignalled = 0;
+SignalHandler sdlsInterruptHandler = nullptr;
+SignalHandler sdlsTerminationHandler = nullptr;
+
+void noteAndPassOn(int number) {
+    quitSignalled = number;
+    const SignalHandler sdls = number == SIGINT ? sdlsInterruptHandler : sdlsTerminationHandler;
+    if (sdls != nullptr) {
+        sdls(number);
+    }
+}
+
+}  // namespace
+
+void noteTheQuitSignals() {
+#ifndef __EMSCRIPTEN__
+    for (int number : {SIGINT, SIGTERM}) {
+        struct sigaction sdls {};
+        sigaction(number, nullptr, &sdls);
+        if (sdls.sa_handler == SIG_DFL || sdls.sa_handler == SIG_IGN ||
+            sdls.sa_handler == noteAndPassOn || (sdls.sa_flags & SA_SIGINFO) != 0) {
+            continue;
+        }
+        (number == SIGINT ? sdlsInterruptHandler : sdlsTerminationHandler) = sdls.sa_handler;
+        struct sigaction ours = sdls;
+        ours.sa_handler = noteAndPassOn;
+        sigaction(number, &ours, nullptr);
+    }
+#endif
+}
+
+int quitSignal() {
+    return quitSignalled;
+}
+
 Platform::Platform() {
     openClosedStandardStreams();
     ignoreSignalsOfFailedWrites();

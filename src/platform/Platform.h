@@ -12,6 +12,13 @@ struct Platform {
     Platform& operator=(const Platform&) = delete;
 };
 
+// Once video has started, SDL makes a SIGINT or SIGTERM the close request:
+// from then on the signal is noted, so that what ended the game can be
+// told apart from the window's close.
+void noteTheQuitSignals();
+// The signal that asked the game to end, or 0.
+int quitSignal();
+
 // Hands the pages of freed memory back to the system where it can.
 void releaseFreedMemory();
 

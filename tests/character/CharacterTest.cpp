@@ -264,9 +264,7 @@ TEST_F(CharacterTest, DrawsTheCellOfItsFacingAndMotion) {
         character().facing = c.facing;
         character().motion = c.motion;
         character().frame = c.frame;
-        if (c.motion == facts::walking) {
-            character().x += 5;
-        }
+        character().striding = c.motion == facts::walking;  // its last step went sideways
         draw();
         EXPECT_EQ(cellDrawn(), c.cell) << "facing " << c.facing << " motion " << c.motion;
     }
@@ -340,4 +338,43 @@ TEST_F(CharacterTest, InPlayTheFigureWalksOnlyWhileItWalksAlongAFloor) {
     pushKey(SDLK_d, false);
     frames(1);
     EXPECT_EQ(frames(20), (Cells{{standing, right}})) << "let go";
+}
+
+// A slower game steps its rules less often than it draws. Every frame of a
+// walk along the floor shows the walk cycle's picture (never the standing
+// one for a frame between two steps), and the figure on its way between
+// its steps, so that the camera moves with each frame.
+TEST_F(CharacterTest, AtEverySpeedEachFrameOfAWalkStridesAndMoves) {
+    for (int32_t speed : {100, 75, 50}) {
+        setGameSpeed(speed);
+        world.emplace();
+        world->startPlay();
+        level().coins[5][13] = level().coinsBackup[5][13] = 1;
+        auto frame = [&] { runFrame(&world->game); };  // each sleeps its 16 ms
+        for (int i = 0; i < 200; ++i) {
+            frame();  // down onto the floor
+        }
+        pushKey(SDLK_d, true);
+        for (int i = 0; i < 4; ++i) {
+            frame();
+        }
+        const Display& display = *world->display;
+        int camera = display.camera.x;
+        for (int i = 0; i < 60; ++i) {
+            const int cycle = character().frame;
+            frame();
+            Rgba colour =
+                pixelAt(display.world, static_cast<int>(character().x) - display.camera.x + 20,
+                        static_cast<int>(character().y) - display.camera.y + 20);
+            const std::pair<int, int> cell = {(colour.r - 10) / 40, (colour.g - 10) / 60};
+            EXPECT_EQ(cell, (std::pair{cycle, assets::figure::rightRow}))
+                << "speed " << speed << ", frame " << i;
+            EXPECT_NE(display.camera.x, camera) << "speed " << speed << ", frame " << i;
+            camera = display.camera.x;
+        }
+        pushKey(SDLK_d, false);
+        frame();
+        forgetHeldInputs();
+    }
+    setGameSpeed(100);
 }

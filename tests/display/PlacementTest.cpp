@@ -5,6 +5,7 @@
 #include "game/GameplayFrame.h"
 #include "game/MenuFrame.h"
 #include "input/GameplayInput.h"
+#include "platform/Events.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST(PlacementTest, TheScreenMapsBackToThePictureAndTheSurroundToNothing) {
         Placement p = Placement::of({c.scale, c.fullscreen}, c.width, c.height);
         int x = -1;
         int y = -1;
-        bool inside = p.toPicture(c.screenX, c.screenY, x, y);
+        bool inside = pictureUnder(p.picture, facts::windowSize, c.screenX, c.screenY, x, y);
         EXPECT_EQ(inside, c.inside) << c.screenX << ", " << c.screenY << " at scale " << c.scale;
         if (c.inside && inside) {
             EXPECT_EQ(std::pair(x, y), std::pair(c.x, c.y)) << c.screenX << ", " << c.screenY;
@@ -158,9 +159,10 @@ protected:
                 int py = 0;
                 bool framed = x >= p.picture.x - frame && x < p.picture.x + p.picture.w + frame &&
                               y >= p.picture.y - frame && y < p.picture.y + p.picture.h + frame;
-                Rgba expected = p.toPicture(x, y, px, py) ? pixelAt(picture, px, py)
-                                : framed                  ? palette::panelRim
-                                                          : clearColour;
+                Rgba expected = pictureUnder(p.picture, facts::windowSize, x, y, px, py)
+                                    ? pixelAt(picture, px, py)
+                                : framed ? palette::panelRim
+                                         : clearColour;
                 if (pixelAt(screen.get(), x, y) != expected) {
                     return std::to_string(x) + ", " + std::to_string(y);
                 }

@@ -5,16 +5,15 @@ the kept recordings, each a fault the reader or the replay once had:
     tests/fuzz/recordingSeeds.py
 
 Run from anywhere, after the kept recordings are made anew; it also copies
-them in as kept-*.korvnrec."""
-import os, shutil, struct, zlib
+in the start of each, as kept-*.korvnrec: whole, they take the fuzzers'
+sanitized replay longer than their time limit on a busy machine."""
+import os, struct, zlib
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 KEPT = ROOT + '/tests/recordings/'
 os.chdir(ROOT + '/tests/fuzz/corpus/recording')
-for name in ('level-won', 'random-play'):
-    shutil.copy(KEPT + name + '.korvnrec', 'kept-' + name + '.korvnrec')
 def crc(b): return struct.pack('<I', zlib.crc32(b) & 0xffffffff)
 def header(version=b'1.0.0', scale=1, full=0, rules=1):
-    h = b'KORVNREC' + struct.pack('<HH', 3, rules) + bytes([len(version)]) + version + bytes([scale, full, 100])
+    h = b'KORVNREC' + struct.pack('<HH', 4, rules) + bytes([len(version)]) + version + bytes([scale, full, 100])
     return h + crc(h)
 def record(tag, body):
     r = tag + struct.pack('<H', len(body)) + body
@@ -37,7 +36,7 @@ def split(body):
     if kind in (2, 3): extra = body[at:at+4]; at += 4
     elif kind in (4, 5): extra = body[at:at+1]; at += 1
     n = struct.unpack_from('<H', body, at)[0]; at += 2
-    pointer = body[at:at+4*n]; pn = n; at += 4*n
+    pointer = body[at:at+5*n]; pn = n; at += 5*n
     n = struct.unpack_from('<H', body, at)[0]; at += 2
     draws = list(struct.unpack_from('<%di' % n, body, at)); at += 4*n
     digest = body[at:]
@@ -50,6 +49,14 @@ def write(name, frames, ended=None, version=b'1.0.0'):
     for tag, body in frames: out += record(tag, body)
     if ended is not None: out += end(len(frames), ended)
     open(name, 'wb').write(out)
+
+# The first frames of each kept play, through its first level's turns,
+# editing and coins, without the end record.
+for name in ('level-won', 'random-play'):
+    kept = open(KEPT + name + '.korvnrec', 'rb').read()
+    start = [f for f in parse(kept) if f[0] == b'F'][:600]
+    open('kept-' + name + '.korvnrec', 'wb').write(kept[:8 + 4 + 1 + kept[12] + 3 + 4] +
+                                                  b''.join(record(tg, bd) for tg, bd in start))
 
 kept = open(KEPT + 'random-play.korvnrec', 'rb').read()
 frames = [f for f in parse(kept) if f[0] == b'F']

@@ -91,7 +91,8 @@ TEST(OptionsTest, ARecordingIsWrittenOrReplayedByTheFileNamed) {
         {{"--replay", "a", "--record", "b"},
          "korvn: --record and --replay do not go together (see korvn --help)"},
         {{"--replay", "a", "--scale", "2"},
-         "korvn: a replay shows the window its play was recorded in (see korvn --help)"},
+         "korvn: a replay opens its window at the scale its play was recorded at (see korvn "
+         "--help)"},
     };
     for (const auto& [words, refusal] : refused) {
         Options options = parse(words);

@@ -1,5 +1,6 @@
 // Text from outside the game reaches the terminal with nothing in it that
-// acts on the terminal: no control of C0 or C1, no turning of the line.
+// acts on the terminal: no control of C0 or C1, no turning of the line, and
+// nothing unseen.
 #include "game/printable.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,10 @@ TEST(PrintableTest, EveryControlIsWrittenAsAnEscape) {
         {"a right-to-left override", "\xe2\x80\xaeplay", "\\u{202e}play"},
         {"a right-to-left isolate", "\xe2\x81\xa7x", "\\u{2067}x"},
         {"a line separator", "a\xe2\x80\xa8z", "a\\u{2028}z"},
+        {"a byte-order mark", "\xef\xbb\xbfjump", "\\u{feff}jump"},
+        {"a space of no width", "ju\xe2\x80\x8bmp", "ju\\u{200b}mp"},
+        {"a soft hyphen", "ju\xc2\xadmp", "ju\\u{00ad}mp"},
+        {"a tag character", "a\xf3\xa0\x80\x81", "a\\u{e0001}"},
         {"a byte that starts nothing", "\xff", "\\xff"},
         {"an overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
         {"a sequence cut short", "a\xe2\x80", "a\\xe2\\x80"},

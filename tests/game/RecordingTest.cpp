@@ -197,6 +197,8 @@ TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
 
     std::string otherVersion = good;
     otherVersion[8] = static_cast<char>(Recording::formatVersion + 1);
+    const std::string ofOtherVersion =
+        "is a recording of format version " + std::to_string(Recording::formatVersion + 1);
     const std::string header = good.substr(0, headerSize);
     // A frame that says it read the pointer 65535 times, in 9 bytes.
     const std::string countBeyond = sealed('F', std::string("\0\0\0\0\0\xff\xff\0\0", 9));
@@ -216,7 +218,7 @@ TEST_F(RecordingTest, DamagedRecordingsAreRefusedInOneLine) {
     const Case cases[] = {
         {"empty", "", "is not a recording of k o r v ' n"},
         {"wrong name", "KORVNPIC" + good.substr(8), "is not a recording of k o r v ' n"},
-        {"other version", otherVersion, "is a recording of format version 4"},
+        {"other version", otherVersion, ofOtherVersion.c_str()},
         {"cut inside a frame", good.substr(0, headerSize + 9), "is cut inside frame 0"},
         {"a flipped byte", flipped, "is damaged in frame 0"},
         {"an end and no frame", header + Recording::end(0, 0), "holds no frame"},
@@ -271,7 +273,8 @@ TEST_F(RecordingTest, ARecordingCutAfterAWholeFrameReplaysToThere) {
 
 // From a frame on, the pointer somewhere else than in the play: the game
 // builds and removes elsewhere and goes its own way; the replay ends with
-// status 1 and says where it went apart.
+// status 1 and says where it went apart. Every frame of play reads the
+// pointer once to draw; one that edits reads it first for each step.
 TEST_F(RecordingTest, AReplayThatGoesApartSaysWhere) {
     ASSERT_TRUE(recordAPlay());
     Recording recording;
@@ -279,10 +282,10 @@ TEST_F(RecordingTest, AReplayThatGoesApartSaysWhere) {
     ASSERT_TRUE(Recording::read(path, recording, fault)) << fault;
     size_t changed = 0;
     for (size_t i = 100; i < recording.frames.size(); ++i) {
-        for (auto& [x, y] : recording.frames[i].pointer) {
-            changed = changed == 0 ? i : changed;
-            x = static_cast<int16_t>((x + 130) % 600);
-            y = static_cast<int16_t>((y + 70) % 500);
+        for (Pointer& pointer : recording.frames[i].pointer) {
+            changed = changed == 0 && recording.frames[i].pointer.size() > 1 ? i : changed;
+            pointer.x = (pointer.x + 130) % 600;
+            pointer.y = (pointer.y + 70) % 500;
         }
     }
     ASSERT_GT(changed, 0u);

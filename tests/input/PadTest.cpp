@@ -30,6 +30,14 @@ constexpr int fullTilt = 32767;
 constexpr Rgba cursorWhite = {facts::cursorColour.r, facts::cursorColour.g, facts::cursorColour.b,
                               255};
 
+// Where the pointer is, while it is the pad's cursor.
+bool padCursor(int& x, int& y) {
+    const Pointer pointer = readPointer();
+    x = pointer.x;
+    y = pointer.y;
+    return pointer.padCursor;
+}
+
 class PadTest : public PlayFixture {
 protected:
     void SetUp() override {

@@ -195,6 +195,7 @@ void TestWorld::startPlay() {
 
 void TestWorld::applyFrameInput() {
     startFrameTicks(currentTicks());
+    showPointerOver(display->placement.picture, facts::windowSize);
     takeGameplayEvent(&game);
     applyHeldInput(game.input, &game, gameTime(frameTicks()));
 }

@@ -206,6 +206,11 @@ STAND_IN_PAD = """
       pad.timestamp += 1;
     };
     addEventListener("load", () => dispatchEvent(new Event("gamepadconnected")));"""
+# A pad some drivers list half made: no axes, and no buttons.
+HALF_MADE_PAD = """
+    navigator.getGamepads = () => [{id: "A half-made pad", index: 0, connected: true,
+                                    mapping: "", timestamp: 1, axes: null, buttons: null}];
+    addEventListener("load", () => dispatchEvent(new Event("gamepadconnected")));"""
 PAD_SOUTH, PAD_EAST, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_START = 0, 1, 4, 5, 9
 PAD_CROSS_LEFT = 14
 PAD_STICK_X, PAD_AIM_X, PAD_AIM_Y = 0, 2, 3
@@ -236,7 +241,8 @@ class Page:
                                     {"source": COUNT_CANVAS_WORK})
         if pad:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                        {"source": STAND_IN_PAD})
+                                        {"source": HALF_MADE_PAD if pad == "half made"
+                                         else STAND_IN_PAD})
         # Each line the page writes, with when it was written.
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
             "window.korvnLines = []; const log = console.log;"
@@ -583,11 +589,40 @@ class WebTest(unittest.TestCase):
         cls.server.shutdown()
 
     # Headless Chromium's page is 143 pixels shorter than its window.
-    def open(self, width=800, height=800, query="", pad=False, touch=False):
+    def open(self, width=800, height=800, query="", pad=False, touch=False, errors=()):
+        """A page of the game, closed after the test, which fails on any
+        error line the page writes but those expected."""
         page = Page(self.address + query, width, height, pad, touch)
         self.addCleanup(page.close)
-        self.addCleanup(lambda: self.assertEqual(page.errors(), []))
+        self.addCleanup(lambda: self.assertEqual(
+            [e for e in page.errors() if not any(expected in e for expected in errors)], []))
         return page
+
+    def test_a_bad_speed_is_refused_on_the_page_where_the_picture_would_be(self):
+        for value, shown in [("abc", "'abc'"), ("49", "'49'")]:
+            page = self.open(query="?speed=" + value, errors=["korvn: --speed"])
+            refusal = lambda: page.driver.execute_script(
+                "const r = document.getElementById('refusal');"
+                "return getComputedStyle(r).display !== 'none' ? r.textContent : null")
+            self.assertTrue(poll(refusal), value)
+            self.assertEqual(refusal(), "korvn: --speed takes a share of the game's speed from "
+                             "50 to 100, not %s (see korvn --help)" % shown)
+            self.assertEqual(page.driver.execute_script(
+                "return getComputedStyle(document.getElementById('canvas')).display"), "none")
+
+    def test_equals_held_runs_through_every_level_to_the_end_screen(self):
+        page = self.open()
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        page.key(" ")
+        self.assertTrue(poll(lambda: settled(page)))
+        self.assertTrue(page.hold_key_until(
+            "=", lambda: shows_picture(page.canvas(), data_picture("endScreenPicture"))))
+
+    def test_a_pad_without_axes_or_buttons_is_left_out(self):
+        page = self.open(pad="half made")
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        page.key(" ")
+        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "space plays")
 
     def test_a_frame_at_rest_is_not_put_again_and_no_frame_reads_a_canvas_back(self):
         page = self.open()

@@ -107,8 +107,8 @@ GameSession::GameSession(const GameOptions& options) {
             mkfifo((data / name).c_str(), 0644);
         }
     }
-    if (options.pad) {
-        std::ofstream(padFile()).flush();
+    if (options.pad && options.padPluggedIn) {
+        plugInPad();
     }
     if (options.display) {
         startServer(options.screen);
@@ -290,6 +290,14 @@ void GameSession::sendSignal(int number) {
 
 std::string GameSession::padFile() const {
     return (fs::path(directory_) / "pad").string();
+}
+
+void GameSession::plugInPad() {
+    std::ofstream(padFile(), std::ios::binary | std::ios::app).flush();
+}
+
+void GameSession::breakPad() {
+    std::ofstream(padFile() + ".broken").flush();
 }
 
 void GameSession::padEvent(uint8_t type, int number, int value) {

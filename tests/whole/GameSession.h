@@ -41,7 +41,8 @@ struct GameOptions {
     std::set<int> closedStreams;               // standard streams closed when the game starts
     long fileSizeLimit = 0;                    // bytes the game may write to a file; 0: no limit
     bool outputToAClosedPipe = false;          // standard output a pipe that no one reads
-    bool pad = false;                          // a gamepad plugged in, driven by the test
+    bool pad = false;                          // a gamepad, driven by the test
+    bool padPluggedIn = true;                  // with pad: there from the start
     // The game records its play into the session's folder, from which the
     // session reads how far it has played; left out for a play that records
     // or replays of its own, or may not write files.
@@ -95,6 +96,10 @@ public:
     void padButton(int number, bool down);
     void padAxis(int number, int value);
     void tapPad(int button);
+    // The pad's device appears, or goes on being there but can no longer be
+    // read, as Linux says of a pad gone while its file stays open.
+    void plugInPad();
+    void breakPad();
     // Leans the pad's axis until the window shows what the test waits for,
     // then lets it go back to the middle.
     bool leanUntil(int axis, int value, const std::function<bool(const Canvas&)>& shown,

@@ -149,9 +149,10 @@ TEST(ReplayTest, AClosedPipeOnStandardOutputLeavesTheVerdictsStatus) {
     EXPECT_EQ(replay.err(), "");
 }
 
-// Played in a window at scale 2 and replayed on a desktop where only scale
-// 1 fits: the clicks fall elsewhere, and the verdict says why.
-TEST(ReplayTest, AReplayAtAnotherScaleSaysSoWhenItGoesApart) {
+// Played in a window at scale 2, replayed on a desktop where only scale 1
+// fits, and in full screen: the pointer was recorded in the picture's own
+// pixels, so the clicks fall where they fell, and the game ends as it did.
+TEST(ReplayTest, AReplayEndsAsItDidInAnyWindow) {
     fs::create_directories(KORVN_RECORDINGS_OUT);
     const std::string recording = std::string(KORVN_RECORDINGS_OUT) + "/scale-2.korvnrec";
     {
@@ -174,13 +175,19 @@ TEST(ReplayTest, AReplayAtAnotherScaleSaysSoWhenItGoesApart) {
         game.close();
         ASSERT_EQ(game.waitForExit(), 0);
     }
-    GameOptions options;
-    options.arguments = {"--replay", recording, "--fast", "--mute"};
-    GameSession replay(options);
-    EXPECT_EQ(replay.waitForExit(), 1);
-    EXPECT_NE(verdictOf(replay).find("(it was recorded in a window at scale 2, and is replayed "
-                                     "in one at scale 1)"),
-              std::string::npos)
-        << replay.out() << replay.err();
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{}, std::vector<std::string>{"--fullscreen"}}) {
+        GameOptions options;
+        options.arguments = {"--replay", recording, "--fast", "--mute"};
+        options.arguments.insert(options.arguments.end(), asked.begin(), asked.end());
+        GameSession replay(options);
+        EXPECT_EQ(replay.waitForExit(), 0) << replay.out() << replay.err();
+        EXPECT_NE(verdictOf(replay).find("the game ends as it did when recorded"),
+                  std::string::npos)
+            << replay.out() << replay.err();
+        EXPECT_EQ(replay.err(),
+                  "korvn: a window at scale 2 (1200 x 1200) does not fit the "
+                  "800 x 700 desktop; it opens at scale 1.\n");
+    }
     fs::remove(recording);
 }

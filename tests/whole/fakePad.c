@@ -3,17 +3,24 @@
  * SDL_JOYSTICK_DEVICE names, and the test appends struct js_event records
  * to it. Only the joystick's ioctls need answers, which a file has none
  * of: this library gives them for that file, as a pad of the usual layout
- * (eight axes, eleven buttons) would. */
+ * (eight axes, eleven buttons) would. Once a file of the pad's name with
+ * ".broken" after it is there, the pad is one whose device went away while
+ * its file stays open: as Linux's joystick driver then does, its reads fail
+ * and poll says it hung up. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
 #include <dlfcn.h>
+#include <errno.h>
 #include <linux/joystick.h>
+#include <poll.h>
 #include <stdarg.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 static int isThePad(int descriptor) {
     const char* path = getenv("SDL_JOYSTICK_DEVICE");
@@ -54,4 +61,38 @@ int ioctl(int descriptor, unsigned long request, ...) {
     int (*real)(int, unsigned long, ...);
     *(void**)(&real) = dlsym(RTLD_NEXT, "ioctl");
     return real(descriptor, request, argument);
+}
+
+static int broken(void) {
+    const char* path = getenv("SDL_JOYSTICK_DEVICE");
+    char marker[4096];
+    struct stat status;
+    return path != NULL && snprintf(marker, sizeof marker, "%s.broken", path) < (int)sizeof marker &&
+           stat(marker, &status) == 0;
+}
+
+ssize_t read(int descriptor, void* buffer, size_t size) {
+    if (broken() && isThePad(descriptor)) {
+        errno = ENODEV;
+        return -1;
+    }
+    ssize_t (*real)(int, void*, size_t);
+    *(void**)(&real) = dlsym(RTLD_NEXT, "read");
+    return real(descriptor, buffer, size);
+}
+
+int poll(struct pollfd* descriptors, nfds_t count, int timeout) {
+    int (*real)(struct pollfd*, nfds_t, int);
+    *(void**)(&real) = dlsym(RTLD_NEXT, "poll");
+    int ready = real(descriptors, count, timeout);
+    if (ready < 0 || !broken()) {
+        return ready;
+    }
+    for (nfds_t i = 0; i < count; ++i) {
+        if (isThePad(descriptors[i].fd)) {
+            ready += descriptors[i].revents == 0 ? 1 : 0;
+            descriptors[i].revents = POLLERR | POLLHUP;
+        }
+    }
+    return ready;
 }
