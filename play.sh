@@ -34,6 +34,7 @@ display_problem() {
 }
 
 build_dir="${KORVN_BUILD_DIR:-build}"
+check_build_folder "$build_dir"
 ensure_packages "${GAME_PACKAGES[@]}"
 configure_game "$build_dir"
 build_game "$build_dir"

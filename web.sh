@@ -12,6 +12,7 @@ source tools/packages.sh
 source tools/build.sh
 
 dir="${KORVN_WEB_BUILD_DIR:-build-web}"
+check_build_folder "$dir"
 port="${KORVN_WEB_PORT:-8000}"
 serve=false
 for argument in "$@"; do

@@ -1,6 +1,10 @@
 # Sourced by play.sh, package.sh, bench.sh, test.sh, web.sh and the tests:
 # the one way the scripts configure and build the game.
 #
+#   check_build_folder DIR                   DIR is outside the sources, or
+#                                            one of their build* folders,
+#                                            which git leaves out; any
+#                                            other is refused in one line
 #   configure_game DIR [CMAKE_ARGUMENT...]   a release build in DIR, as a
 #                                            player's machine makes it; once,
 #                                            or again when given arguments
@@ -8,6 +12,22 @@
 #                                            with Emscripten, for size; once
 #   build_game DIR [TARGET...]               the game and what installing it
 #                                            needs (or the TARGETs)
+
+# The scripts run from the sources' root.
+check_build_folder() {
+    local dir=$1
+    local root
+    root=$(pwd -P)
+    local resolved
+    resolved=$(realpath -m "$dir")
+    case $resolved/ in
+        "$root"/build*/*) return 0 ;;
+        "$root"/*) ;;
+        *) return 0 ;;
+    esac
+    echo "$(basename "$0"): $dir lies among the sources; build in a folder whose name starts with build, or outside them" >&2
+    exit 2
+}
 
 # DIR, then the configuring command, which the source and DIR are given.
 configure_in() {

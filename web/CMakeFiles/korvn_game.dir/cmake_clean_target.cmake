@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libkorvn_game.a"
-)
