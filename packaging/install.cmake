@@ -25,8 +25,6 @@ install(CODE "
 set(KORVN_LAUNCHER_DIR "${CMAKE_INSTALL_BINDIR}" CACHE STRING "Where the launcher goes")
 set(KORVN_PROGRAM_DIR "${CMAKE_INSTALL_LIBEXECDIR}/korvn" CACHE STRING "Where the game goes")
 set(KORVN_SHARE_DIR "${CMAKE_INSTALL_DATADIR}/korvn" CACHE STRING "Where its data/ goes")
-set(KORVN_HOMEPAGE "https://korvn.example.org" CACHE STRING
-  "The project's home, for the AppStream entry and the package")
 
 install(TARGETS korvn RUNTIME DESTINATION "${KORVN_PROGRAM_DIR}")
 # data/ holds exactly the files the game reads.

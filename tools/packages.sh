@@ -99,7 +99,8 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The web page: Emscripten (whose emcc needs acorn), and Python to serve it.
 WEB_PACKAGES=(emscripten node-acorn python3)
 # The tests, the artwork tool they repaint data/ with, the checkers of the
-# desktop entry and the Debian package, and a browser for the web page.
+# desktop entry and the Debian package, a browser for the web page, and the
+# next Debian's SDL 1.2 (over SDL 2), which the game is played under too.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libpng-dev xvfb xauth libx11-dev libxtst-dev
     desktop-file-utils lintian appstream "${PACKAGE_PACKAGES[@]}"
-    "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium)
+    "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium libsdl1.2-compat)

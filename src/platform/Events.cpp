@@ -3,6 +3,7 @@
 #include "platform/Actions.h"
 #include "platform/Clock.h"
 #include "platform/Pad.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <deque>
@@ -29,7 +30,8 @@ SDL_Rect picture = {0, 0, 600, 600};  // on the screen
 int pictureSize = 600;
 
 bool padEvent(Uint32 type) {
-    return type == SDL_JOYAXISMOTION || type == SDL_JOYBUTTONDOWN || type == SDL_JOYBUTTONUP;
+    return type == SDL_JOYAXISMOTION || type == SDL_JOYHATMOTION || type == SDL_JOYBUTTONDOWN ||
+           type == SDL_JOYBUTTONUP;
 }
 
 // The kinds of event the game reads, or its pad.
@@ -163,12 +165,31 @@ static_assert(SDLK_LAST == keyTableSize, "the key table holds every SDL 1.2 key 
 
 namespace {
 
-// A window destroyed under the game can never be closed: the game takes it
-// as the close request.
+// A window of the game's destroyed under it can never be closed: the game
+// takes it as the close request. Another window's end is no news of ours
+// (SDL 2's SDL 1.2 makes and ends windows of its own).
 bool windowDestroyed(const SDL_Event& event) {
-    return event.type == SDL_SYSWMEVENT && event.syswm.msg != nullptr &&
-           event.syswm.msg->subsystem == SDL_SYSWM_X11 &&
-           event.syswm.msg->event.xevent.type == DestroyNotify;
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg == nullptr ||
+        event.syswm.msg->subsystem != SDL_SYSWM_X11 ||
+        event.syswm.msg->event.xevent.type != DestroyNotify) {
+        return false;
+    }
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0) {
+        return true;
+    }
+    const Window gone = event.syswm.msg->event.xevent.xdestroywindow.window;
+    return gone == info.info.x11.wmwindow || gone == info.info.x11.window ||
+           gone == info.info.x11.fswindow;
+}
+
+bool ourWindowDestroyed(const SDL_Event& event) {
+    if (!windowDestroyed(event)) {
+        return false;
+    }
+    windowDestroyedUnderTheGame();
+    return true;
 }
 
 // Everything SDL has is taken at once: its queue holds 128 events, and
@@ -178,7 +199,7 @@ bool windowDestroyed(const SDL_Event& event) {
 void gatherSystemEvents() {
     SDL_Event next;
     while (SDL_PollEvent(&next) != 0) {
-        if (windowDestroyed(next)) {
+        if (ourWindowDestroyed(next)) {
             next = {};
             next.type = SDL_QUIT;
         }
@@ -213,10 +234,30 @@ int nextSystemEvent(SDL_Event* event) {
 
 }  // namespace
 
+namespace {
+
+// Of the window's own messages, the one that says a window was destroyed.
+// SDL 2's SDL 1.2 makes one of every message X sends, into a queue of 128
+// events: a burst of pointer moves would crowd a key out of it. The filter
+// keeps the rest out as they come.
+int keepWhatIsReadHere(const SDL_Event* event) {
+    if (event->type != SDL_SYSWMEVENT) {
+        return 1;
+    }
+    const SDL_SysWMmsg* message = event->syswm.msg;
+    return message != nullptr && message->subsystem == SDL_SYSWM_X11 &&
+                   message->event.xevent.type == DestroyNotify
+               ? 1
+               : 0;
+}
+
+}  // namespace
+
 // The window's own messages, of which SDL reads none, come through too:
 // among them the one that says another program destroyed the window.
 void ignoreUnreadEvents() {
     gatherSystemEvents();
+    SDL_SetEventFilter(keepWhatIsReadHere);
     for (int type = SDL_NOEVENT + 1; type < SDL_NUMEVENTS; ++type) {
         if (!readHere(static_cast<Uint32>(type)) && type != SDL_SYSWMEVENT) {
             SDL_EventState(static_cast<Uint8>(type), SDL_IGNORE);
@@ -384,6 +425,50 @@ void keepKeysThroughModeChange() {
 #endif
 }
 
+namespace {
+
+#ifndef __EMSCRIPTEN__
+// Where X has the pointer over SDL's window, inside it or not: false when
+// SDL draws through no X window.
+bool pointerFromX(int& x, int& y) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    unsigned int buttons = 0;
+    info.info.x11.lock_func();
+    const Bool found = XQueryPointer(info.info.x11.display, info.info.x11.window, &root, &child,
+                                     &rootX, &rootY, &x, &y, &buttons);
+    info.info.x11.unlock_func();
+    return found == True;
+}
+#endif
+
+// The mouse in the window's pixels. Outside the window SDL holds the
+// pointer at the window's edge, where a drag would go on editing, so the
+// place off the window is asked of X itself: SDL 1.2 says the window has
+// lost the mouse, but SDL 2's keeps it while a button is held. (A
+// browser's SDL has the mouse's focus only under a pointer lock.)
+void readTheMouse(int& x, int& y) {
+#ifndef __EMSCRIPTEN__
+    if (pointerFromX(x, y)) {
+        return;
+    }
+    if ((SDL_GetAppState() & SDL_APPMOUSEFOCUS) == 0) {
+        x = y = -1;
+        return;
+    }
+#endif
+    SDL_GetMouseState(&x, &y);
+}
+
+}  // namespace
+
 // The pad's cursor, while it was the last to move; else the mouse.
 Pointer readSystemPointer() {
     Pointer pointer;
@@ -391,17 +476,9 @@ Pointer readSystemPointer() {
         pointer.padCursor = true;
         return pointer;
     }
-#ifndef __EMSCRIPTEN__
-    // Outside the window SDL holds the pointer at the window's edge, where
-    // a drag would go on editing; a place off the window says it is out.
-    // (A browser's SDL has the mouse's focus only under a pointer lock.)
-    if ((SDL_GetAppState() & SDL_APPMOUSEFOCUS) == 0) {
-        return pointer;
-    }
-#endif
     int x = 0;
     int y = 0;
-    SDL_GetMouseState(&x, &y);
+    readTheMouse(x, y);
     if (!pictureUnder(picture, pictureSize, x, y, pointer.x, pointer.y)) {
         pointer.x = pointer.y = -1;
     }

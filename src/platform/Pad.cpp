@@ -21,7 +21,9 @@ namespace {
 
 // Where the two number the usual pad's buttons and axes: the browser's
 // standard mapping, and Linux's joystick interface, through which SDL 1.2
-// reads a pad on the desktop. A number of -1: that one has none.
+// reads a pad on the desktop. A number of -1: that one has none. Linux's
+// drivers give the cross as an axis, as buttons after the usual eleven, or
+// (through SDL 2's SDL 1.2, or where SDL knows the pad) as a hat.
 struct Layout {
     int buttons[padButtonCount];  // by PadButton
     int stickX;
@@ -34,7 +36,7 @@ struct Layout {
 #ifdef __EMSCRIPTEN__
 constexpr Layout layout = {{0, 1, 2, 3, 4, 5, 8, 9}, 0, 2, 3, -1, 14, 15};
 #else
-constexpr Layout layout = {{0, 1, 2, 3, 4, 5, 6, 7}, 0, 3, 4, 6, -1, -1};
+constexpr Layout layout = {{0, 1, 2, 3, 4, 5, 6, 7}, 0, 3, 4, 6, 11, 12};
 #endif
 
 constexpr int32_t fullTilt = 32767;
@@ -87,20 +89,32 @@ std::string pathOf(int descriptor) {
     return length > 0 ? std::string(path, static_cast<size_t>(length)) : "";
 }
 
+// The pad's file that SDL_JOYSTICK_DEVICE names, or "".
+std::string namedPad() {
+    const char* named = std::getenv("SDL_JOYSTICK_DEVICE");
+    if (named == nullptr) {
+        return "";
+    }
+    const std::string path = named;
+    return path.substr(0, path.find(':'));
+}
+
 // The folders where pads come and go: Linux's own, and the one of a pad
 // that SDL_JOYSTICK_DEVICE names.
 std::vector<std::string> padFolders() {
     std::vector<std::string> folders = {"/dev/input"};
-    const char* named = std::getenv("SDL_JOYSTICK_DEVICE");
-    if (named != nullptr) {
-        std::string path = named;
-        path = path.substr(0, path.find(':'));
-        size_t slash = path.rfind('/');
+    const std::string named = namedPad();
+    if (!named.empty()) {
+        size_t slash = named.rfind('/');
         folders.push_back(slash == std::string::npos ? "."
                           : slash == 0               ? "/"
-                                                     : path.substr(0, slash));
+                                                     : named.substr(0, slash));
     }
     return folders;
+}
+
+bool aPadsFile(const std::string& path) {
+    return path.rfind("/dev/input/", 0) == 0 || (!namedPad().empty() && path == namedPad());
 }
 
 #endif
@@ -126,13 +140,17 @@ void Pad::start() {
 
 void Pad::open() {
 #ifndef __EMSCRIPTEN__
-    // The pad is the one file SDL opens now: its name tells when it goes.
+    // The pad is the one file SDL 1.2 opens now, or (SDL 2's SDL 1.2 opens
+    // its pads as it counts them) one of pads' files it holds open: its
+    // name tells when it goes.
     std::vector<int> before = openDescriptors();
     joystick = SDL_JoystickOpen(0);
     for (int opened : openDescriptors()) {
-        if (std::find(before.begin(), before.end(), opened) == before.end()) {
+        const bool fresh = std::find(before.begin(), before.end(), opened) == before.end();
+        const std::string path = pathOf(opened);
+        if (fresh || (descriptor < 0 && aPadsFile(path))) {
             descriptor = opened;
-            device = pathOf(opened);
+            device = path;
         }
     }
 #else
@@ -213,7 +231,9 @@ void Pad::checkItIsThere(std::vector<PadChange>& changes) {
     readDevicesChanged();
     struct stat status;
     const bool gone = devicesChanged && !device.empty() && stat(device.c_str(), &status) != 0;
-    if (gone || broken()) {
+    // SDL 2's SDL 1.2 reads the pad itself, and counts no pad once it has
+    // gone or broken.
+    if (gone || broken() || SDL_NumJoysticks() == 0) {
         close(changes);
     }
 #else
@@ -268,6 +288,13 @@ void Pad::take(const SDL_Event& event, std::vector<PadChange>& changes) {
             const int32_t leaning = number == layout.crossLeftButton ? -fullTilt : fullTilt;
             walkTo(stickX, down ? leaning : 0, changes);
         }
+        return;
+    }
+    if (event.type == SDL_JOYHATMOTION && event.jhat.hat == 0) {
+        const int32_t leaning = (event.jhat.value & SDL_HAT_LEFT) != 0    ? -fullTilt
+                                : (event.jhat.value & SDL_HAT_RIGHT) != 0 ? fullTilt
+                                                                          : 0;
+        walkTo(stickX, leaning, changes);
         return;
     }
     if (event.type != SDL_JOYAXISMOTION) {

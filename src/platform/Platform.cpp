@@ -45,6 +45,7 @@ namespace {
 using SignalHandler = void (*)(int);
 
 volatile std::sig_atomic_t quitSignalled = 0;
+bool windowGone = false;
 SignalHandler sdlsInterruptHandler = nullptr;
 SignalHandler sdlsTerminationHandler = nullptr;
 
@@ -79,6 +80,10 @@ int quitSignal() {
     return quitSignalled;
 }
 
+void windowDestroyedUnderTheGame() {
+    windowGone = true;
+}
+
 Platform::Platform() {
     openClosedStandardStreams();
     ignoreSignalsOfFailedWrites();
@@ -86,6 +91,10 @@ Platform::Platform() {
 }
 
 Platform::~Platform() {
+    if (windowGone) {
+        SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~static_cast<Uint32>(SDL_INIT_VIDEO));
+        return;
+    }
     SDL_Quit();
 }
 

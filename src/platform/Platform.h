@@ -19,6 +19,11 @@ void noteTheQuitSignals();
 // The signal that asked the game to end, or 0.
 int quitSignal();
 
+// Another program destroyed the game's window: at the end, video is not
+// shut down, which would ask X to destroy it again (SDL 2's SDL 1.2 hands
+// the error that follows to Xlib's own handler, which ends the process).
+void windowDestroyedUnderTheGame();
+
 // Hands the pages of freed memory back to the system where it can.
 void releaseFreedMemory();
 

@@ -85,6 +85,40 @@ TEST_F(PadTest, TheStickAndTheCrossWalkPastTheirDeadZoneAndStopInsideIt) {
     }
 }
 
+// Linux's drivers give the cross as an axis (above), as a hat, or as the
+// buttons after the usual eleven; each walks.
+TEST_F(PadTest, TheCrossWalksAsAHatAndAsButtons) {
+    constexpr int crossLeft = 11;
+    constexpr int crossRight = 12;
+    auto hat = [](Uint8 value) {
+        SDL_Event event = {};
+        event.type = SDL_JOYHATMOTION;
+        event.jhat.hat = 0;
+        event.jhat.value = value;
+        SDL_PushEvent(&event);
+    };
+    hat(SDL_HAT_LEFT);
+    frames(2);
+    EXPECT_EQ(character().velocityX, -300) << "the hat to the left";
+    hat(SDL_HAT_RIGHTUP);
+    frames(3);
+    EXPECT_EQ(character().velocityX, 300) << "the hat up and to the right";
+    hat(SDL_HAT_CENTERED);
+    frames(2);
+    EXPECT_EQ(character().velocityX, 0) << "the hat let go";
+    pushPadButton(crossRight, true);
+    frames(2);
+    EXPECT_EQ(character().velocityX, 300) << "the cross's right button";
+    pushPadButton(crossRight, false);
+    frames(2);
+    pushPadButton(crossLeft, true);
+    frames(2);
+    EXPECT_EQ(character().velocityX, -300) << "the cross's left button";
+    pushPadButton(crossLeft, false);
+    frames(2);
+    EXPECT_EQ(character().velocityX, 0) << "the cross's buttons let go";
+}
+
 TEST_F(PadTest, TheButtonsJumpTurnAndPause) {
     pushPadButton(south, true);
     frames(1);

@@ -871,6 +871,34 @@ class WebTest(unittest.TestCase):
             "return document.body.classList.contains('landscape')")))
         self.fits_the_screen(page, 844, 390)
 
+    def test_a_phone_page_can_be_zoomed_and_the_game_keeps_its_touches(self):
+        page = self.open(390, 844, touch=True)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        viewport = page.driver.execute_script(
+            "return document.querySelector('meta[name=viewport]').content")
+        self.assertNotIn("user-scalable", viewport)
+        self.assertNotIn("maximum-scale", viewport)
+        for element in ["document.getElementById('canvas')", page.control("jump")]:
+            self.assertEqual(page.driver.execute_script(
+                "return getComputedStyle(%s).touchAction" % element), "none", element)
+        # Pinched open on the line under the picture, the page grows (a page
+        # that forbade zooming would stay as it is).
+        x, y, w, h = page.rect_of("document.getElementById('bar')")
+        page.driver.execute_cdp_cmd("Input.synthesizePinchGesture", {
+            "x": x + w / 2, "y": y + h / 2, "scaleFactor": 2.0})
+        self.assertTrue(poll(lambda: page.driver.execute_script(
+            "return visualViewport.scale") > 1.2))
+        # A tap on the picture, where the zoomed page shows it, still plays.
+        left, top, scale = page.driver.execute_script(
+            "return [visualViewport.offsetLeft, visualViewport.offsetTop, visualViewport.scale]")
+        cx, cy, cw, ch = page.rect_of("document.getElementById('canvas')")
+        visible = ((max(cx, left) + min(cx + cw, left + 390 / scale)) / 2,
+                   (max(cy, top) + min(cy + ch, top + 844 / scale)) / 2)
+        tap = ((visible[0] - left) * scale, (visible[1] - top) * scale)
+        page.touch("touchStart", {1: tap})
+        page.touch("touchEnd", {})
+        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "a tap on the menu")
+
     def test_a_tablet_on_its_side_plays_with_two_fingers_at_once(self):
         page = self.open(1024, 768, touch=True)
         self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))

@@ -219,6 +219,10 @@ void GameSession::startGame(const GameOptions& options) {
         setenv("SDL_JOYSTICK_DEVICE", padFile().c_str(), 1);
         setenv("LD_PRELOAD", FAKE_PAD_SHIM, 1);
     }
+    if (options.padCrossAsAHat) {
+        // SDL 1.2 names a pad of SDL_JOYSTICK_DEVICE by its path.
+        setenv("SDL_LINUX_JOYSTICK", ("'" + padFile() + "' 6 1 0").c_str(), 1);
+    }
     for (const auto& [name, value] : options.environment) {
         setenv(name.c_str(), value.c_str(), 1);
     }
@@ -292,8 +296,14 @@ std::string GameSession::padFile() const {
     return (fs::path(directory_) / "pad").string();
 }
 
+// The pad's file begins with every axis at rest: SDL 2 takes an axis's
+// first value for its rest, and reports only motion from there.
 void GameSession::plugInPad() {
-    std::ofstream(padFile(), std::ios::binary | std::ios::app).flush();
+    std::ofstream pad(padFile(), std::ios::binary | std::ios::app);
+    for (int axis = 0; axis < 8; ++axis) {
+        const js_event rest{0, 0, JS_EVENT_AXIS, static_cast<uint8_t>(axis)};
+        pad.write(reinterpret_cast<const char*>(&rest), sizeof rest);
+    }
 }
 
 void GameSession::breakPad() {

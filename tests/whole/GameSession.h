@@ -43,6 +43,7 @@ struct GameOptions {
     bool outputToAClosedPipe = false;          // standard output a pipe that no one reads
     bool pad = false;                          // a gamepad, driven by the test
     bool padPluggedIn = true;                  // with pad: there from the start
+    bool padCrossAsAHat = false;               // with pad: SDL reads its last two axes as a hat
     // The game records its play into the session's folder, from which the
     // session reads how far it has played; left out for a play that records
     // or replays of its own, or may not write files.

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -120,11 +121,17 @@ TEST_F(PackageTest, BuildsInstallsPlaysAndGoesAgain) {
     Ran lintian = run("lintian --fail-on error " + quoted(deb) + " 2>&1");
     EXPECT_EQ(lintian.status, 0) << lintian.out;
     EXPECT_EQ(lintian.out.find("\nE: "), std::string::npos) << lintian.out;
-    EXPECT_EQ(run("appstreamcli validate --no-net " +
-                  quoted((unpacked / "usr/share/metainfo/org.korvn.korvn.metainfo.xml").string()) +
-                  " > /dev/null")
-                  .status,
-              0);
+    // Debian 12's appstreamcli (0.16) knows no <developer> yet, which the
+    // entry's format has since 1.0, and says so; it says nothing else.
+    Ran appstream = run(
+        "appstreamcli validate --pedantic --no-net " +
+        quoted((unpacked / "usr/share/metainfo/org.korvn.korvn.metainfo.xml").string()) + " 2>&1");
+    EXPECT_EQ(appstream.status, 0) << appstream.out;
+    std::istringstream said(appstream.out);
+    for (std::string line; std::getline(said, line);) {
+        const bool issue = line.size() > 3 && line[1] == ':' && line[2] == ' ';
+        EXPECT_TRUE(!issue || line.find(" unknown-tag developer") != std::string::npos) << line;
+    }
     EXPECT_EQ(run("desktop-file-validate " +
                   quoted((unpacked / "usr/share/applications/korvn.desktop").string()))
                   .status,
@@ -149,4 +156,25 @@ TEST_F(PackageTest, BuildsInstallsPlaysAndGoesAgain) {
     EXPECT_EQ(installedPackages(), before);
     EXPECT_FALSE(fs::exists("/usr/games/korvn"));
     EXPECT_FALSE(fs::exists("/usr/share/games/korvn"));
+}
+
+// Built twice from one commit, in two folders, the package is the same byte
+// for byte: its binary names no folder, and its dates are the commit's.
+TEST_F(PackageTest, TwoBuildsOfOneCommitMakeTheSamePackage) {
+#ifdef KORVN_SANITIZED_GAME
+    GTEST_SKIP() << "the package is built from its own release build; the release suite runs this";
+#endif
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "package.sh installs what it needs as root";
+    }
+    std::string packages[2];
+    for (int i = 0; i < 2; ++i) {
+        const fs::path build = folder / ("build-" + std::to_string(i));
+        Ran built = run("KORVN_PACKAGE_DIR=" + quoted(build.string()) +
+                        " " KORVN_SOURCE_DIR "/package.sh 2>&1");
+        ASSERT_EQ(built.status, 0) << built.out;
+        packages[i] = readFile((build / ("korvn_" KORVN_VERSION "_amd64.deb")).string());
+    }
+    ASSERT_FALSE(packages[0].empty());
+    EXPECT_TRUE(packages[0] == packages[1]) << "the two packages differ";
 }

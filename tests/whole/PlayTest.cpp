@@ -444,6 +444,30 @@ TEST(PadPlayTest, APadAlonePlaysTheGame) {
     EXPECT_EQ(game.err(), "");
 }
 
+// Linux's drivers give the cross as an axis, as the buttons after the usual
+// eleven, or as a hat (SDL 1.2 reads the pad's last two axes as one when
+// told to, as SDL 2 does of its own): each way walks the real game.
+TEST(PadPlayTest, TheCrossWalksAsAnAxisAsButtonsAndAsAHat) {
+    constexpr int crossRightButton = 12;
+    for (const char* way : {"an axis", "buttons", "a hat"}) {
+        GameOptions options;
+        options.pad = true;
+        options.padCrossAsAHat = std::string(way) == "a hat";
+        GameSession game(options);
+        ASSERT_TRUE(game.startPlay()) << way;
+        ASSERT_TRUE(game.waitUntilStill(figureNearMiddle)) << way;
+        const int start = leftWallEnd(game.screenshot());
+        auto walked = [start](const Canvas& shot) { return leftWallEnd(shot) < start - 50; };
+        if (std::string(way) == "buttons") {
+            EXPECT_TRUE(game.holdPadUntil(crossRightButton, walked)) << way;
+        } else {
+            EXPECT_TRUE(game.leanUntil(padCrossX, fullTilt, walked)) << way;
+        }
+        game.close();
+        EXPECT_EQ(game.waitForExit(), 0) << way;
+    }
+}
+
 // The player's own controls, from the file under XDG_CONFIG_HOME: the new
 // keys act, the replaced ones do nothing, the others keep their own, and a
 // line the game cannot use is named once and left out.

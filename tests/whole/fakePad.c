@@ -3,7 +3,9 @@
  * SDL_JOYSTICK_DEVICE names, and the test appends struct js_event records
  * to it. Only the joystick's ioctls need answers, which a file has none
  * of: this library gives them for that file, as a pad of the usual layout
- * (eight axes, eleven buttons) would. Once a file of the pad's name with
+ * would: eight axes, and fifteen buttons, the cross's four last (where
+ * Linux's pad driver gives it as buttons). SDL_LINUX_JOYSTICK can have SDL
+ * read the last two axes, the cross's, as a hat. Once a file of the pad's name with
  * ".broken" after it is there, the pad is one whose device went away while
  * its file stays open: as Linux's joystick driver then does, its reads fail
  * and poll says it hung up. */
@@ -12,6 +14,7 @@
 #endif
 #include <dlfcn.h>
 #include <errno.h>
+#include <linux/input.h>
 #include <linux/joystick.h>
 #include <poll.h>
 #include <stdarg.h>
@@ -46,7 +49,7 @@ int ioctl(int descriptor, unsigned long request, ...) {
             return 0;
         }
         if (request == JSIOCGBUTTONS) {
-            *(unsigned char*)argument = 11;
+            *(unsigned char*)argument = 15;
             return 0;
         }
         if (request == JSIOCGVERSION) {
@@ -55,6 +58,25 @@ int ioctl(int descriptor, unsigned long request, ...) {
         }
         if (withoutSize(request) == withoutSize(JSIOCGNAME(0))) {
             strncpy(argument, "A pad of the tests", _IOC_SIZE(request));
+            return 0;
+        }
+        /* What each axis and button is, which SDL 2 asks: the cross's axes
+         * are a hat to it. */
+        if (request == JSIOCGAXMAP) {
+            const unsigned char axes[] = {ABS_X,  ABS_Y,  ABS_Z,      ABS_RX,
+                                          ABS_RY, ABS_RZ, ABS_HAT0X, ABS_HAT0Y};
+            memset(argument, 0, ABS_CNT);
+            memcpy(argument, axes, sizeof axes);
+            return 0;
+        }
+        if (request == JSIOCGBTNMAP) {
+            const unsigned short buttons[] = {
+                BTN_A,      BTN_B,      BTN_X,      BTN_Y,      BTN_TL,
+                BTN_TR,     BTN_SELECT, BTN_START,  BTN_MODE,   BTN_THUMBL,
+                BTN_THUMBR, BTN_TRIGGER_HAPPY1, BTN_TRIGGER_HAPPY2, BTN_TRIGGER_HAPPY3,
+                BTN_TRIGGER_HAPPY4};
+            memset(argument, 0, sizeof(unsigned short) * (KEY_MAX - BTN_MISC + 1));
+            memcpy(argument, buttons, sizeof buttons);
             return 0;
         }
     }
