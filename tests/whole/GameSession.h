@@ -164,6 +164,11 @@ private:
     std::string recording_;  // the play's recording, when it is watched
 };
 
+// Records one of makeScriptedPlays' plays at the frame length into the
+// file, in-process and with the game's own SDL, whatever SDL the test's
+// games are given; false, with a line of why, when it cannot.
+bool makeScriptedPlay(const std::string& play, int frameMilliseconds, const std::string& path);
+
 // Asks done every 30 ms until it says yes or the seconds are out.
 bool pollUntil(const std::function<bool()>& done, double seconds);
 

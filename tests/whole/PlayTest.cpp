@@ -293,9 +293,7 @@ int groundAtTheEndOf(const std::string& play, int frameMilliseconds) {
         (fs::temp_directory_path() / (play + "-" + std::to_string(frameMilliseconds) + "-" +
                                       std::to_string(getpid()) + ".korvnrec"))
             .string();
-    const std::string make = std::string(MAKE_SCRIPTED_PLAYS) + " " + play + " " +
-                             std::to_string(frameMilliseconds) + " " + recording;
-    EXPECT_EQ(std::system(make.c_str()), 0) << make;
+    makeScriptedPlay(play, frameMilliseconds, recording);
     GameOptions options;
     options.arguments = {"--replay", recording, "--mute"};
     GameSession replay(options);

@@ -12,11 +12,22 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Where a play is kept, by this process alone: the compat label plays the
+// same tests beside these.
+std::string keptPlayPath(const std::string& name) {
+    fs::create_directories(KORVN_RECORDINGS_OUT);
+    return std::string(KORVN_RECORDINGS_OUT) + "/" + name + "-" + std::to_string(getpid()) +
+           ".korvnrec";
+}
+
+}  // namespace
+
 // A play recorded with real input, and played again in a window of its own:
 // the replay ends on the very picture the play ended on.
 TEST(ReplayTest, AReplayEndsOnTheLastPictureOfThePlay) {
-    fs::create_directories(KORVN_RECORDINGS_OUT);
-    const std::string recording = std::string(KORVN_RECORDINGS_OUT) + "/replay-test.korvnrec";
+    const std::string recording = keptPlayPath("replay-test");
     Canvas last(0, 0);
     {
         GameOptions options;
@@ -91,8 +102,7 @@ TEST(ReplayTest, ARecordingIsWrittenOnlyToARegularFile) {
 // A size limit reached while recording stops the recording with one line;
 // the game plays on, and what was written replays up to its last frame.
 TEST(ReplayTest, ARecordingThatCannotGrowStopsAndTheGamePlaysOn) {
-    fs::create_directories(KORVN_RECORDINGS_OUT);
-    const std::string recording = std::string(KORVN_RECORDINGS_OUT) + "/size-limit.korvnrec";
+    const std::string recording = keptPlayPath("size-limit");
     constexpr long limit = 6000;
     std::string line;
     {
@@ -153,8 +163,7 @@ TEST(ReplayTest, AClosedPipeOnStandardOutputLeavesTheVerdictsStatus) {
 // fits, and in full screen: the pointer was recorded in the picture's own
 // pixels, so the clicks fall where they fell, and the game ends as it did.
 TEST(ReplayTest, AReplayEndsAsItDidInAnyWindow) {
-    fs::create_directories(KORVN_RECORDINGS_OUT);
-    const std::string recording = std::string(KORVN_RECORDINGS_OUT) + "/scale-2.korvnrec";
+    const std::string recording = keptPlayPath("scale-2");
     {
         GameOptions options;
         options.arguments = {"--record", recording, "--scale", "2", "--mute"};

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -74,8 +73,7 @@ TEST(WayOutTest, F11TakesAReplayOutOfFullScreen) {
 TEST(WayOutTest, AReplaysLastPictureGoesWithF11AndEscapeEndsIt) {
     const std::string recording =
         (fs::temp_directory_path() / ("held-" + std::to_string(getpid()) + ".korvnrec")).string();
-    const std::string make = std::string(MAKE_SCRIPTED_PLAYS) + " held-jump-rest 16 " + recording;
-    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+    ASSERT_TRUE(makeScriptedPlay("held-jump-rest", 16, recording));
     GameOptions options;
     options.arguments = {"--replay", recording, "--mute"};
     GameSession game(options);
