@@ -1,6 +1,6 @@
 // The page around the game: the picture fitted to the browser's window,
 // full screen, the sound let go at the first gesture, and on a touch screen
-// controls that press the game's own keys and mouse buttons.
+// controls whose touches enter the game's actions.
 "use strict";
 
 const canvas = document.getElementById("canvas");
@@ -11,7 +11,7 @@ const pictureSize = 600;
 // A touch screen's page, unless it has a mouse as well; the first touch
 // makes any page one.
 let touchScreen = matchMedia("(pointer: coarse)").matches;
-// The game says whether a menu is shown: a tap there plays, as space does.
+// The game says whether a menu is shown: the page listens for pads there.
 let inMenu = true;
 
 const controlSize = 72;
@@ -45,7 +45,8 @@ const widenedContext = widened.getContext("2d");
 let widening = 0;  // none
 let copyAsked = false;
 
-// What the game drew is copied once, when the browser next paints.
+// What the game drew is copied once, when the browser next paints: the game
+// says when it drew (Module.onFrameDrawn).
 function copyWhatWasDrawn() {
   copyAsked = false;
   widenedContext.imageSmoothingEnabled = false;
@@ -56,14 +57,6 @@ function askForACopy() {
     copyAsked = true;
     requestAnimationFrame(copyWhatWasDrawn);
   }
-}
-const gameContext = canvas.getContext("2d");
-for (const drawing of ["putImageData", "drawImage", "fillRect"]) {
-  const draw = gameContext[drawing];
-  gameContext[drawing] = function (...parts) {
-    askForACopy();
-    return draw.apply(this, parts);
-  };
 }
 
 function showWidened(screenPixels) {
@@ -218,40 +211,47 @@ if (navigator.getGamepads) {
 }
 
 // ---------------------------------------------------------------------------
-// Touch: the controls press the game's keys, a finger on the level is the
-// mouse, and on a menu a tap is space.
+// Touch: the controls and a finger on the picture enter the game's actions,
+// as its keys and a pad's buttons do; the game decides what each does (on a
+// menu, a finger on the picture plays).
 
-const keys = {
-  a: {keyCode: 65, key: "a", code: "KeyA"},
-  d: {keyCode: 68, key: "d", code: "KeyD"},
-  w: {keyCode: 87, key: "w", code: "KeyW"},
-  space: {keyCode: 32, key: " ", code: "Space"},
-  escape: {keyCode: 27, key: "Escape", code: "Escape"},
-};
+// The game's actions, by its numbers.
+const actions = {"walk left": 0, "walk right": 1, "jump": 2, "turn": 3, "pause": 4};
+let gameReady = false;
 
-// The browser's SDL reads a key's code, which a made event cannot be given.
-function pressKey(key, down) {
-  const event = new KeyboardEvent(down ? "keydown" : "keyup",
-                                  {key: key.key, code: key.code, bubbles: true, cancelable: true});
-  Object.defineProperty(event, "keyCode", {get: () => key.keyCode});
-  document.dispatchEvent(event);
+function touchControl(action, down) {
+  if (gameReady) {
+    Module._korvnTouchControl(action, down ? 1 : 0);
+  }
+}
+
+// Where on the picture a finger is, in the picture's own pixels.
+function touchPicture(event, down) {
+  if (!gameReady) {
+    return;
+  }
+  const box = canvas.getBoundingClientRect();
+  const x = Math.floor((event.clientX - box.left) * pictureSize / box.width);
+  const y = Math.floor((event.clientY - box.top) * pictureSize / box.height);
+  const remove = removeTiles.getAttribute("aria-pressed") === "true";
+  Module._korvnTouchPicture(x, y, down ? 1 : 0, remove ? 1 : 0);
 }
 
 // Held while any finger is on it; a finger that slides off lets go.
-function holdWhileTouched(button, key) {
+function holdWhileTouched(button, action) {
   const fingers = new Set();
   button.addEventListener("pointerdown", (event) => {
     event.preventDefault();
     button.releasePointerCapture(event.pointerId);
     if (fingers.size === 0) {
-      pressKey(key, true);
+      touchControl(action, true);
       button.classList.add("held");
     }
     fingers.add(event.pointerId);
   });
   const letGo = (event) => {
     if (fingers.delete(event.pointerId) && fingers.size === 0) {
-      pressKey(key, false);
+      touchControl(action, false);
       button.classList.remove("held");
     }
   };
@@ -260,8 +260,8 @@ function holdWhileTouched(button, key) {
   }
 }
 
-for (const button of document.querySelectorAll("[data-key]")) {
-  holdWhileTouched(button, keys[button.dataset.key]);
+for (const button of document.querySelectorAll("[data-action]")) {
+  holdWhileTouched(button, actions[button.dataset.action]);
 }
 
 const removeTiles = document.getElementById("remove");
@@ -281,46 +281,27 @@ function markAt(event) {
   mark.addEventListener("animationend", () => mark.remove());
 }
 
-// A finger on the level is the left mouse button, or the right one while
-// "remove tiles" is on; the game reads the pointer where the finger is.
-function mouse(type, event) {
-  const right = removeTiles.getAttribute("aria-pressed") === "true";
-  canvas.dispatchEvent(new MouseEvent(type, {
-    clientX: event.clientX, clientY: event.clientY, button: right ? 2 : 0,
-    buttons: type === "mouseup" ? 0 : right ? 2 : 1, bubbles: true, cancelable: true}));
-}
-
-let finger = null;  // on the picture: its pointer, and whether it plays
+let finger = null;  // the pointer of the finger on the picture
 canvas.addEventListener("pointerdown", (event) => {
   if (event.pointerType === "mouse" || finger !== null) {
     return;
   }
   event.preventDefault();
-  finger = {id: event.pointerId, plays: inMenu};
+  finger = event.pointerId;
   markAt(event);
-  if (finger.plays) {
-    pressKey(keys.space, true);
-  } else {
-    mouse("mousemove", event);
-    mouse("mousedown", event);
-  }
+  touchPicture(event, true);
 });
 canvas.addEventListener("pointermove", (event) => {
-  if (finger !== null && event.pointerId === finger.id && !finger.plays) {
-    mouse("mousemove", event);
+  if (event.pointerId === finger) {
+    touchPicture(event, true);
   }
 });
 for (const kind of ["pointerup", "pointercancel"]) {
   canvas.addEventListener(kind, (event) => {
-    if (finger === null || event.pointerId !== finger.id) {
-      return;
+    if (event.pointerId === finger) {
+      touchPicture(event, false);
+      finger = null;
     }
-    if (finger.plays) {
-      pressKey(keys.space, false);
-    } else {
-      mouse("mouseup", event);
-    }
-    finger = null;
   });
 }
 // The browser's SDL would take a touch for a click of its own, and the
@@ -400,7 +381,11 @@ var Module = {
     }
     fit();
   },
-  onRuntimeInitialized: () => canvas.focus(),
+  onRuntimeInitialized: () => {
+    gameReady = true;
+    canvas.focus();
+  },
+  onFrameDrawn: askForACopy,
   // Called by the game as it goes between a menu and play.
   onInputContext: (menu) => {
     inMenu = menu !== 0;

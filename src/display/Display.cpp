@@ -1,8 +1,8 @@
 #include "display/Display.h"
 
-#include "display/clipTo.h"
-#include "display/copyScaled.h"
 #include "display/loadImage.h"
+#include "pixels/clipTo.h"
+#include "pixels/copyScaled.h"
 #include "platform/Events.h"
 #include "platform/Platform.h"
 #include "platform/VideoDriver.h"
@@ -389,10 +389,9 @@ void Display::flip() {
     if (screen == nullptr || !changed) {
         return;  // the window shows this picture already
     }
-#ifdef __EMSCRIPTEN__
-    putOnThePage(world);
-    return;
-#endif
+    if (putOnThePage(world)) {
+        return;
+    }
     SDL_Surface* picture = placement.scale == 1 ? nullptr : pictureInScreenFormat();
     if (picture != nullptr && placement.scale > 1) {
         copyScaled(picture, screen, placement.scale, placement.picture.x, placement.picture.y);

@@ -4,10 +4,10 @@
 #include "display/DrawList.h"
 #include "display/Picture.h"
 #include "display/Placement.h"
-#include "display/Resampling.h"
-#include "display/WindowMode.h"
+#include "pixels/Resampling.h"
 #include "platform/Platform.h"
 #include "shared/Facts.h"
+#include "shared/WindowMode.h"
 
 #include <SDL.h>
 

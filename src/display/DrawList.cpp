@@ -1,8 +1,9 @@
 #include "display/DrawList.h"
 
-#include "display/blendPicture.h"
-#include "display/clipTo.h"
-#include "display/fillRect.h"
+#include "pixels/blendPicture.h"
+#include "pixels/clipTo.h"
+#include "pixels/fillRect.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -23,12 +24,10 @@ void DrawStep::run() const {
     const SDL_Rect* part = wholePicture ? nullptr : &source;
     if (picture == nullptr) {
         fillRect(target, &place, colour);
-    } else {
-#ifdef __EMSCRIPTEN__
+    } else if (inABrowser) {
         blendPicture(picture, part, target, place);
-#else
+    } else {
         SDL_UpperBlit(picture, const_cast<SDL_Rect*>(part), target, &place);
-#endif
     }
 }
 

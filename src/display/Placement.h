@@ -1,7 +1,7 @@
 // Where the game's 600 x 600 picture lies on the screen, and at what scale.
 #pragma once
 
-#include "display/WindowMode.h"
+#include "shared/WindowMode.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,6 @@
 #include "display/loadImage.h"
 
+#include "pixels/everyPixelOpaque.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -16,18 +17,9 @@ Picture readPicture(const std::string& path) {
     if (decoded == nullptr) {
         return nullptr;
     }
-#ifdef __EMSCRIPTEN__
-    // In memory, in the page's own format already.
-    Picture converted(decoded);
-#else
-    Picture converted(SDL_DisplayFormatAlpha(decoded));
-    SDL_FreeSurface(decoded);
-    // The decoded copy is as large as the picture; its pages go back to the
-    // system rather than stay resident until some later picture.
-    releaseFreedMemory();
-#endif
-    if (converted != nullptr) {
-        copyWhereOpaque(converted.get());
+    Picture converted(inDrawingFormat(decoded));
+    if (converted != nullptr && everyPixelOpaque(converted.get())) {
+        markOpaque(converted.get());
     }
     return converted;
 }

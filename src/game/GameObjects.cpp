@@ -2,7 +2,7 @@
 
 #include "input/GameplayInput.h"
 #include "level/Level.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 #include "shared/Assets.h"
 #include "shared/Facts.h"
 

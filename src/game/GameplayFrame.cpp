@@ -2,15 +2,15 @@
 
 #include "character/Character.h"
 #include "display/Display.h"
+#include "game/BuildCursor.h"
 #include "game/MenuFrame.h"
 #include "game/Timer.h"
 #include "game/fullscreenKey.h"
-#include "input/BuildCursor.h"
 #include "input/GameplayInput.h"
 #include "input/Input.h"
 #include "level/Level.h"
 #include "platform/Clock.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 #include "shared/Facts.h"
 #include "shared/Game.h"
 #include "sound/FrameSounds.h"
@@ -84,7 +84,7 @@ void runGameplayFrame(Game* game) {
     std::shared_ptr<Level> level = game->level;
     // A return from the end screen finds the last level finished again and
     // goes straight back: it shows the end screen, not that level.
-    bool backFromTheEnd = game->input->levelRows > facts::lastRows;
+    bool backFromTheEnd = facts::pastTheLastLevel(game->input->levelRows, game->input->levelCols);
 
     timer.startFrame();
     // The pointer is read in the picture's pixels, wherever it lies.

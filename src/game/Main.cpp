@@ -1,7 +1,6 @@
 #include "game/Main.h"
 
 #include "display/Display.h"
-#include "game/ControlsFile.h"
 #include "game/GameObjects.h"
 #include "game/Options.h"
 #include "game/Recorder.h"
@@ -10,9 +9,10 @@
 #include "game/fullscreenKey.h"
 #include "game/printable.h"
 #include "platform/Clock.h"
-#include "platform/Events.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "presses/ControlsFile.h"
+#include "presses/Presses.h"
 
 #include <csignal>
 #include <iostream>

@@ -6,7 +6,7 @@
 #include "game/fullscreenKey.h"
 #include "input/Input.h"
 #include "platform/Clock.h"
-#include "platform/Controls.h"
+#include "presses/Presses.h"
 #include "shared/Assets.h"
 #include "shared/Game.h"
 #include "sound/FrameSounds.h"

@@ -1,6 +1,7 @@
 #include "game/Options.h"
 
 #include "game/printable.h"
+#include "shared/Facts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,14 +28,14 @@ bool optionWithValue(const char* name, int argc, char* argv[], int& i, std::stri
     return true;
 }
 
-// A whole number from 50 to 100, in digits only.
+// A whole number from the slowest speed to the full, in digits only.
 bool readSpeed(const std::string& text, int32_t& speed) {
     if (text.empty() || text.size() > 3 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
     speed = std::stoi(text);
-    return speed >= 50 && speed <= 100;
+    return speed >= facts::slowestSpeed && speed <= facts::fullSpeed;
 }
 
 bool readScale(const std::string& text, int32_t& scale) {
@@ -43,6 +44,10 @@ bool readScale(const std::string& text, int32_t& scale) {
     }
     scale = text[0] - '0';
     return true;
+}
+
+std::string speedRange() {
+    return std::to_string(facts::slowestSpeed) + " to " + std::to_string(facts::fullSpeed);
 }
 
 Options refused(const std::string& why) {
@@ -119,11 +124,11 @@ Options Options::parse(int argc, char* argv[]) {
             options.controlsPath = value;
         } else if (optionWithValue("--speed", argc, argv, i, value, missing)) {
             if (missing) {
-                return refused("--speed needs a share of the game's speed, from 50 to 100");
+                return refused("--speed needs a share of the game's speed, from " + speedRange());
             }
             if (!readSpeed(value, options.speed)) {
-                return refused("--speed takes a share of the game's speed from 50 to 100, not '" +
-                               printable(value) + "'");
+                return refused("--speed takes a share of the game's speed from " + speedRange() +
+                               ", not '" + printable(value) + "'");
             }
         } else if (argument == "--fast") {
             options.fast = true;

@@ -2,7 +2,7 @@
 // it always has: a 600 x 600 window.
 #pragma once
 
-#include "display/WindowMode.h"
+#include "shared/WindowMode.h"
 
 #include <cstdint>
 #include <string>

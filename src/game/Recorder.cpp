@@ -3,7 +3,7 @@
 #include "game/StateDigest.h"
 #include "level/Random.h"
 #include "platform/Clock.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 #include "shared/Facts.h"
 
 #include <fcntl.h>

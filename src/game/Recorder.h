@@ -4,8 +4,8 @@
 // crash or a kill still leaves every whole frame it played.
 #pragma once
 
-#include "display/WindowMode.h"
 #include "game/Recording.h"
+#include "shared/WindowMode.h"
 
 #include <cstddef>
 #include <cstdint>

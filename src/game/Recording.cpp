@@ -1,6 +1,8 @@
 #include "game/Recording.h"
 
+#include "platform/Checksum.h"
 #include "platform/Files.h"
+#include "shared/Facts.h"
 
 #include <cstring>
 #include <vector>
@@ -12,17 +14,6 @@ constexpr size_t magicSize = sizeof magic - 1;
 
 enum EventKind : uint8_t { none, quit, keyDown, keyUp, buttonDown, buttonUp };
 
-uint32_t crc32(const std::string& bytes) {
-    uint32_t crc = 0xffffffffu;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-    }
-    return ~crc;
-}
-
 void put(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         out += static_cast<char>((value >> (8 * i)) & 0xff);
@@ -30,7 +21,7 @@ void put(std::string& out, uint64_t value, int bytes) {
 }
 
 std::string sealed(std::string record) {
-    put(record, crc32(record), 4);
+    put(record, checksumOf(record), 4);
     return record;
 }
 
@@ -266,9 +257,9 @@ bool Recording::parse(const std::string& bytes, Recording& recording, std::strin
     recording.speed = static_cast<int32_t>(in.take(1));
     size_t headerEnd = in.at;
     uint32_t crc = static_cast<uint32_t>(in.take(4));
-    if (in.past || crc != crc32(bytes.substr(0, headerEnd)) || recording.windowMode.scale < 1 ||
-        recording.windowMode.scale > WindowMode::largestScale || recording.speed < 50 ||
-        recording.speed > 100) {
+    if (in.past || crc != checksumOf(bytes.substr(0, headerEnd)) ||
+        recording.windowMode.scale < 1 || recording.windowMode.scale > WindowMode::largestScale ||
+        recording.speed < facts::slowestSpeed || recording.speed > facts::fullSpeed) {
         return fail(fault, "is damaged in its header");
     }
     while (in.at < bytes.size()) {
@@ -282,7 +273,7 @@ bool Recording::parse(const std::string& bytes, Recording& recording, std::strin
         Reader body{bytes, in.at, in.at + length};
         in.at += length;
         uint32_t sealedCrc = static_cast<uint32_t>(in.take(4));
-        if (sealedCrc != crc32(bytes.substr(start, 3 + length))) {
+        if (sealedCrc != checksumOf(bytes.substr(start, 3 + length))) {
             return fail(fault, "is damaged in " + frameName(index));
         }
         if (tag == 'E') {

@@ -22,8 +22,8 @@
 //           ends, so a play cut short by a crash or a kill has none.
 #pragma once
 
-#include "display/WindowMode.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
+#include "shared/WindowMode.h"
 
 #include <SDL.h>
 

@@ -4,9 +4,8 @@
 #include "game/printable.h"
 #include "level/Random.h"
 #include "platform/Clock.h"
-#include "platform/Controls.h"
-#include "platform/Events.h"
 #include "platform/Platform.h"
+#include "presses/Presses.h"
 #include "shared/Facts.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/GameplayFrame.h"
 #include "game/MenuFrame.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 #include "shared/Game.h"
 
 void runFrame(Game* game) {

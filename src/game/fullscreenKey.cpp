@@ -1,8 +1,7 @@
 #include "game/fullscreenKey.h"
 
 #include "display/Display.h"
-#include "platform/Controls.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 #include "shared/Facts.h"
 #include "shared/Game.h"
 

@@ -5,7 +5,7 @@
 #include "input/Input.h"
 #include "level/Level.h"
 #include "platform/Clock.h"
-#include "platform/Controls.h"
+#include "presses/Presses.h"
 #include "shared/Facts.h"
 #include "shared/Game.h"
 
@@ -162,9 +162,12 @@ bool buildingOrErasingPress(const SDL_Event& event) {
 void moveToNextLevel(Input* input, Game* game) {
     ++input->levelRows;
     ++input->levelCols;
-    if (input->levelRows > facts::lastRows || input->levelCols > facts::lastCols) {
+    if (facts::pastTheLastLevel(input->levelRows, input->levelCols)) {
         game->state = MenuExit;
-        game->happened.reachedTheEnd = true;
+        // Each return to play from the end screen finds the last level
+        // finished again and goes back at once: only the first arrival is
+        // an arrival.
+        game->happened.reachedTheEnd = input->levelRows == facts::lastRows + 1;
         return;
     }
     game->level = std::make_shared<Level>(input->levelRows, input->levelCols);

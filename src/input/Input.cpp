@@ -1,5 +1,7 @@
 #include "input/Input.h"
 
+#include "presses/Presses.h"
+
 #include <algorithm>
 #include <iostream>
 

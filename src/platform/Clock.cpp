@@ -1,52 +1,15 @@
 #include "platform/Clock.h"
 
-#include <SDL.h>
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#include <emscripten/html5.h>
-#endif
+#include "platform/SystemClock.h"
 
 namespace {
-
-#ifdef __EMSCRIPTEN__
-// A page that cannot be seen plays on, but only a few frames a second.
-constexpr uint32_t hiddenFrameMilliseconds = 250;
-
-// Asked of the page at every frame, without a script to run for it.
-uint32_t sleepOfAPageUnseen(uint32_t milliseconds) {
-    EmscriptenVisibilityChangeEvent visibility{};
-    const bool hidden =
-        emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS &&
-        visibility.hidden != 0;
-    return hidden && milliseconds < hiddenFrameMilliseconds ? hiddenFrameMilliseconds
-                                                            : milliseconds;
-}
-
-// Each frame ends in a sleep or a yield: the page counts them, and so can
-// tell how far the game has played (its tests wait on that).
-void countAFrame() {
-    EM_ASM({ Module.framesPlayed = (Module.framesPlayed || 0) + 1; });
-}
-#endif
-
-uint32_t sdlTicks() {
-    return SDL_GetTicks();
-}
-void sdlDelay(uint32_t milliseconds) {
-#ifdef __EMSCRIPTEN__
-    countAFrame();
-    milliseconds = sleepOfAPageUnseen(milliseconds);
-#endif
-    SDL_Delay(milliseconds);
-}
 
 int32_t asRead(int32_t reading) {
     return reading;
 }
 
-TickReader tickReader = sdlTicks;
-Sleeper sleeper = sdlDelay;
+TickReader tickReader = systemTicks;
+Sleeper sleeper = systemSleep;
 int32_t speed = 100;
 FrameTicksKeeper frameTicksKeeper = asRead;
 int32_t ticksOfTheFrame = 0;
@@ -59,13 +22,6 @@ int32_t currentTicks() {
 
 void sleepFor(int32_t milliseconds) {
     sleeper(static_cast<uint32_t>(milliseconds));
-}
-
-void yieldToSystem() {
-#ifdef __EMSCRIPTEN__
-    countAFrame();
-    emscripten_sleep(sleepOfAPageUnseen(0));
-#endif
 }
 
 int32_t tickDifference(int32_t later, int32_t earlier) {
@@ -113,7 +69,7 @@ void useClock(TickReader readTicks, Sleeper sleep) {
 }
 
 void useSdlClock() {
-    useClock(sdlTicks, sdlDelay);
+    useClock(systemTicks, systemSleep);
 }
 
 TickReader tickReaderInUse() {

@@ -1,5 +1,6 @@
 // The game's one source of time. The game reads SDL's clock; tests put in a
-// clock of their own so that jumps, animation and pacing need no sleeping.
+// clock of their own so that jumps, animation and pacing need no sleeping,
+// and a replay the times its recording holds.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,8 @@
 using TickReader = uint32_t (*)();
 using Sleeper = void (*)(uint32_t milliseconds);
 
-// Milliseconds since SDL started counting, read anew on every call.
+// Milliseconds of the clock in use, read anew on every call: a frame reads
+// it at its start (its time, below) and to pace itself, nothing else.
 int32_t currentTicks();
 void sleepFor(int32_t milliseconds);
 // Lets the system have its turn after a frame that did not sleep: in a
@@ -19,8 +21,9 @@ void yieldToSystem();
 int32_t tickDifference(int32_t later, int32_t earlier);
 
 // The game's own time runs at a share of the clock's, percent of it (100
-// unless the player asks for a slower game): the rules and the figure's
-// animation go by it, the pacing of the frames by the clock itself.
+// unless the player asks for a slower game): the rules, the figure's
+// animation and the pad's cursor go by it, the pacing of the frames by the
+// clock itself.
 void setGameSpeed(int32_t percent);
 int32_t gameSpeed();
 // The game's time at a reading of the clock.

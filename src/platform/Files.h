@@ -28,8 +28,7 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest);
 // read.
 Mix_Chunk* readWav(const std::string& path);
 
-#ifndef __EMSCRIPTEN__
-// The same for a file's bytes already in memory.
+// The same for a file's bytes already in memory, on the desktop (a page's
+// pictures and sounds are decoded by the browser, by path).
 SDL_Surface* decodePng(const unsigned char* bytes, size_t size, uint32_t largest);
 Mix_Chunk* decodeWav(const unsigned char* bytes, size_t size);
-#endif

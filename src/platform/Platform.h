@@ -1,6 +1,6 @@
 // SDL's start and shut-down, owned by the process entry: SDL starts before
 // the game builds anything and shuts down after everything the game built
-// is gone.
+// is gone. And what a picture needs of the system it is shown on.
 #pragma once
 
 #include <SDL.h>
@@ -24,13 +24,15 @@ int quitSignal();
 // the error that follows to Xlib's own handler, which ends the process).
 void windowDestroyedUnderTheGame();
 
-// Hands the pages of freed memory back to the system where it can.
-void releaseFreedMemory();
-
+// A decoded picture (freed here) in the format the game draws with: on the
+// desktop the screen's own with alpha, in a browser a copy in the game's
+// own memory (red in its lowest byte, alpha in its highest). Null when no
+// copy can be made.
+SDL_Surface* inDrawingFormat(SDL_Surface* decoded);
 // Blending a pixel that hides what is under it gives the pixel itself, so a
 // picture without see-through pixels is drawn by copying instead: the same
 // result, far faster. It is marked so by SDL_SRCALPHA gone from its flags.
-void copyWhereOpaque(SDL_Surface* picture);
+void markOpaque(SDL_Surface* picture);
 
 // In a browser the game draws in its own memory and puts each new picture
 // on the page's canvas whole, read straight from that memory: the browser's
@@ -38,8 +40,13 @@ void copyWhereOpaque(SDL_Surface* picture);
 // into memory whenever a frame drew into one.
 #ifdef __EMSCRIPTEN__
 constexpr bool inABrowser = true;
-// A 32-bit picture, red in its lowest byte and alpha (opaque) in its highest.
-void putOnThePage(const SDL_Surface* picture);
 #else
 constexpr bool inABrowser = false;
 #endif
+// A menu is shown, or play: a page listens for pads in menus (desktop: no
+// matter).
+void showingAMenu(bool menu);
+
+// Puts a drawn 32-bit picture on the page, as the page shows it: true in a
+// browser, where it is done; false elsewhere, where SDL's screen is sent it.
+bool putOnThePage(const SDL_Surface* picture);

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr uint16_t pcm = 1;
-constexpr uint16_t msAdpcm = 2;
-constexpr uint16_t imaAdpcm = 0x11;
 
 uint16_t little16(const unsigned char* bytes) {
     return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
@@ -24,67 +22,24 @@ struct Format {
     uint32_t rate = 0;
     uint16_t blockSize = 0;
     uint16_t bits = 0;
-    uint16_t samplesPerBlock = 0;  // ADPCM only, from the chunk's extension
 };
 
-// The fields of a format chunk of the size; the extension only where the
-// chunk holds it.
-Format formatOf(const unsigned char* body, uint32_t size) {
-    Format format{little16(body), little16(body + 2), little32(body + 4), little16(body + 12),
-                  little16(body + 14)};
-    if (size >= 20) {
-        format.samplesPerBlock = little16(body + 18);
-    }
-    return format;
+Format formatOf(const unsigned char* body) {
+    return {little16(body), little16(body + 2), little32(body + 4), little16(body + 12),
+            little16(body + 14)};
 }
 
-// The smallest format chunk SDL's decoder of the tag reads past nothing
-// in: MS ADPCM has its seven coefficient pairs after the extension.
-uint32_t chunkNeeded(uint16_t tag) {
-    return tag == msAdpcm ? 50 : tag == imaAdpcm ? 20 : 16;
-}
-
-// The samples that fill a block of the format exactly, as its decoder
-// reads them (each channel's header holds one sample, two in MS ADPCM,
-// then two a byte); 0 when no count does.
-uint32_t samplesFillingABlock(const Format& format) {
-    const uint32_t headerSamples = format.tag == msAdpcm ? 2 : 1;
-    const uint32_t header = (format.tag == msAdpcm ? 7u : 4u) * format.channels;
-    if (format.blockSize <= header) {
-        return 0;
-    }
-    const uint32_t body = format.blockSize - header;
-    // IMA ADPCM decodes eight samples of each channel at a time.
-    const uint32_t group = format.tag == imaAdpcm ? 4u * format.channels : format.channels;
-    if (body % group != 0) {
-        return 0;
-    }
-    return 2 * body / format.channels + headerSamples;
-}
-
-bool playableFormat(const Format& format, uint32_t chunkSize) {
-    if (chunkSize < chunkNeeded(format.tag) || format.channels < 1 || format.channels > 2 ||
-        format.rate < 8000 || format.rate > 192000 || format.blockSize == 0) {
-        return false;
-    }
-    if (format.tag == pcm) {
-        return (format.bits == 8 || format.bits == 16) &&
-               format.blockSize == format.channels * format.bits / 8;
-    }
-    if (format.tag == msAdpcm || format.tag == imaAdpcm) {
-        const uint32_t filling = samplesFillingABlock(format);
-        return format.bits == 4 && filling > 0 && format.samplesPerBlock == filling;
-    }
-    return false;
+// PCM of 8 or 16 bits, what the game ships: SDL plays it as it is.
+bool playableFormat(const Format& format) {
+    return format.tag == pcm && format.channels >= 1 && format.channels <= 2 &&
+           format.rate >= 8000 && format.rate <= 192000 &&
+           (format.bits == 8 || format.bits == 16) &&
+           format.blockSize == format.channels * format.bits / 8;
 }
 
 // The data lasts at most the longest sound.
 bool shortEnough(const Format& format, uint32_t dataSize) {
-    uint64_t samples = dataSize / format.blockSize;
-    if (format.tag != pcm) {
-        samples *= format.samplesPerBlock;
-    }
-    return samples <= uint64_t{format.rate} * longestSoundSeconds;
+    return uint64_t{dataSize / format.blockSize} <= uint64_t{format.rate} * longestSoundSeconds;
 }
 
 // The RIFF header, then the format chunk and the data chunk as they were
@@ -130,8 +85,8 @@ bool playableWav(const unsigned char* bytes, size_t size, std::vector<unsigned c
             if (chunkSize < 16) {
                 return false;
             }
-            format = formatOf(chunk + 8, chunkSize);
-            if (!playableFormat(format, chunkSize)) {
+            format = formatOf(chunk + 8);
+            if (!playableFormat(format)) {
                 return false;
             }
             formatChunk = chunk;

@@ -13,9 +13,10 @@ constexpr uint32_t longestSoundSeconds = 10;
 // its header.
 constexpr size_t largestSoundFile = size_t{longestSoundSeconds} * 192000 * 2 * 2 + 4096;
 
-// The bytes of a whole WAV file hold a RIFF WAVE with a format chunk SDL
-// plays (PCM of 8 or 16 bits, or MS or IMA ADPCM; 1 or 2 channels; 8000 to
-// 192000 samples a second; a block size that fits) before a data chunk
+// The bytes of a whole WAV file hold a RIFF WAVE with a format chunk of
+// what the game ships and SDL plays well (PCM of 8 or 16 bits; 1 or 2
+// channels; 8000 to 192000 samples a second; a block size that fits) before
+// a data chunk
 // that lies within the file and lasts at most longestSoundSeconds. Then
 // clean holds what SDL's loader is to be handed: those two chunks alone,
 // laid out so that the loader reads exactly what was checked.

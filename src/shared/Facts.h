@@ -23,9 +23,18 @@ constexpr int32_t firstRows = 12;
 constexpr int32_t firstCols = 15;
 constexpr int32_t lastRows = 23;
 constexpr int32_t lastCols = 26;
+// A level of that size is past the last one: the end screen comes instead.
+constexpr bool pastTheLastLevel(int32_t rows, int32_t cols) {
+    return rows > lastRows || cols > lastCols;
+}
 constexpr int32_t coinPlacements = 10;  // so a level has at most 10 coins
 
 constexpr float jumpDecay = 0.8f;
+
+// The game's time as a share of the clock's, in percent: a slower game, for
+// more time to react, down to half speed.
+constexpr int32_t slowestSpeed = 50;
+constexpr int32_t fullSpeed = 100;
 
 struct Colour {
     uint8_t r;

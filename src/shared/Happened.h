@@ -11,6 +11,6 @@ struct Happened {
     bool tookOff = false;
     bool tookACoin = false;
     bool newLevel = false;
-    bool reachedTheEnd = false;
+    bool reachedTheEnd = false;  // for the first time: a return finds it again at once
     bool paused = false;
 };

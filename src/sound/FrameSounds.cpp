@@ -1,6 +1,5 @@
 #include "sound/FrameSounds.h"
 
-#include "input/Input.h"
 #include "level/Level.h"
 #include "shared/Facts.h"
 #include "shared/Game.h"
@@ -11,7 +10,7 @@ void FrameSounds::afterInput(const Game& game) {
     const Happened& happened = game.happened;
     if (happened.paused) {
         sound.play(Effect::pause);
-    } else if (happened.reachedTheEnd && firstArrivalAtTheEnd(game)) {
+    } else if (happened.reachedTheEnd) {
         // Over the last level's fanfare, still playing.
         sound.play(Effect::endScreen);
         sound.bringOut(Effect::endScreen);
@@ -34,12 +33,6 @@ void FrameSounds::afterInput(const Game& game) {
     if (happened.tookOff) {
         sound.play(Effect::jump);
     }
-}
-
-// Each return to play from the end screen finds the last level finished
-// again and goes back at once; the jingle is for the first arrival only.
-bool FrameSounds::firstArrivalAtTheEnd(const Game& game) {
-    return game.input->levelRows == facts::lastRows + 1;
 }
 
 void FrameSounds::afterMove(const Game& game) {

@@ -16,7 +16,4 @@ struct FrameSounds {
     static void afterMove(const Game& game);
     // Space in the pause menu goes back to play.
     static void afterMenu(const Game& game, GameState before);
-
-private:
-    static bool firstArrivalAtTheEnd(const Game& game);
 };

@@ -1,6 +1,7 @@
 #include "TestWorld.h"
 #include "game/StateMachine.h"
 #include "platform/Clock.h"
+#include "presses/Presses.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "game/GameplayFrame.h"
 #include "game/MenuFrame.h"
 #include "input/GameplayInput.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // (SDL knows its keys' names once video has started): whatever the file
 // holds, no input ends up standing for two actions.
 #include "FuzzTarget.h"
-#include "game/ControlsFile.h"
+#include "presses/ControlsFile.h"
 
 #include <SDL.h>
 

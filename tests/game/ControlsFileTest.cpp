@@ -1,6 +1,6 @@
 // A player's controls file: what each kind of line makes of the game's own
 // controls, and what is said of the lines the game cannot use.
-#include "game/ControlsFile.h"
+#include "presses/ControlsFile.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "game/StateMachine.h"
 #include "input/GameplayInput.h"
 #include "platform/Clock.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 
 #include <gtest/gtest.h>
 

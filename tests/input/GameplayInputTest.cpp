@@ -1,6 +1,6 @@
 #include "PlayFixture.h"
 #include "input/GameplayInput.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "PlayFixture.h"
 #include "game/StateMachine.h"
 #include "input/GameplayInput.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 
 #include <gtest/gtest.h>
 #include <linux/joystick.h>

@@ -1,6 +1,6 @@
 // The events as the game takes them from SDL's queue.
 #include "TestWorld.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 
 #include <gtest/gtest.h>
 

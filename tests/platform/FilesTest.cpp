@@ -94,8 +94,8 @@ TEST(FilesTest, SoundsSdlCannotPlaySafelyAreRefused) {
         {"16-bit PCM", wavFile({}), true},
         {"8-bit stereo PCM", wavFile(pcmWith([](WavFields& f) { f.channels = 2, f.bits = 8; })),
          true},
-        {"MS ADPCM", wavFile(msAdpcm(1, 256)), true},
-        {"IMA ADPCM, stereo", wavFile(imaAdpcm(2, 512)), true},
+        {"MS ADPCM, which the game does not ship", wavFile(msAdpcm(1, 256)), false},
+        {"IMA ADPCM, stereo", wavFile(imaAdpcm(2, 512)), false},
         {"no channels", wavFile(pcmWith([](WavFields& f) { f.channels = 0, f.blockSize = 0; })),
          false},
         {"three channels", wavFile(pcmWith([](WavFields& f) { f.channels = 3, f.blockSize = 6; })),
@@ -108,21 +108,6 @@ TEST(FilesTest, SoundsSdlCannotPlaySafelyAreRefused) {
         {"a block size that is not the sample's",
          wavFile(pcmWith([](WavFields& f) { f.blockSize = 3; })), false},
         {"24-bit PCM", wavFile(pcmWith([](WavFields& f) { f.bits = 24, f.blockSize = 3; })), false},
-        {"MS ADPCM of block size 0", wavFile(pcmWith([](WavFields& f) {
-             f = msAdpcm(1, 256);
-             f.blockSize = 0;
-         })),
-         false},
-        {"MS ADPCM without its coefficients", wavFile(pcmWith([](WavFields& f) {
-             f = msAdpcm(1, 256);
-             f.extension.resize(4);
-         })),
-         false},
-        {"IMA ADPCM promising more samples than a block holds", wavFile(pcmWith([](WavFields& f) {
-             f = imaAdpcm(1, 256);
-             f.extension = imaAdpcmExtension(1, 512);
-         })),
-         false},
         {"an unknown format",
          wavFile(pcmWith([](WavFields& f) { f.tag = 3, f.bits = 32, f.blockSize = 4; })), false},
         {"data said to be longer than the file",

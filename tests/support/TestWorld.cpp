@@ -6,6 +6,7 @@
 #include "input/GameplayInput.h"
 #include "level/Random.h"
 #include "platform/Clock.h"
+#include "presses/Presses.h"
 
 #include <gtest/gtest.h>
 

@@ -154,9 +154,10 @@ TEST(HostileFilesTest, DamagedSoundFilesAreReportedAndTheGamePlaysOnWithoutThem)
         {"empty", "", false},
         {"an AIFF file named .wav",
          "FORM" + std::string(4, '\0') + "AIFFCOMM" + std::string(40, '\0'), false},
-        {"MS ADPCM", wavFile(msAdpcm(256)), true},
+        {"MS ADPCM, which the game does not ship", wavFile(msAdpcm(256)), false},
         {"IMA ADPCM", wavFile({0x11, 1, 22050, 256, 4, imaAdpcmExtension(1, 256), 1024, 1024}),
-         true},
+         false},
+        {"8-bit PCM", with([](WavFields& f) { f.bits = 8, f.blockSize = 1; }), true},
     };
     const assets::Asset& coin = assets::soundOf(assets::Effect::coin);
     for (const Case& c : cases) {

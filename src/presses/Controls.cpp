@@ -1,9 +1,10 @@
-#include "platform/Controls.h"
+#include "presses/Controls.h"
+
+#include "platform/Events.h"
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -49,28 +50,18 @@ bool Controls::actionOfPadButton(PadButton button, Action& action) const {
     return findAction(padButtons, button, action);
 }
 
-// A page has no controls file: the browser's SDL knows no key's name.
-bool keyCalled([[maybe_unused]] const std::string& name, [[maybe_unused]] int& symbol) {
-#ifndef __EMSCRIPTEN__
-    for (int key = SDLK_FIRST; key < SDLK_LAST; ++key) {
+bool keyCalled(const std::string& name, int& symbol) {
+    for (int key = 0; key < keyTableSize; ++key) {
         const char* called = SDL_GetKeyName(static_cast<SDLKey>(key));
         if (called != nullptr && name == called && name != "unknown key") {
             symbol = key;
             return true;
         }
     }
-#endif
     return false;
 }
 
 std::string keyName(int symbol) {
     const char* called = SDL_GetKeyName(static_cast<SDLKey>(symbol));
     return called != nullptr ? called : "";
-}
-
-int keySymbolOf(const SDL_Event& keyEvent) {
-    static_assert(sizeof(SDLKey) == sizeof(int), "SDLKey is read as an int");
-    int symbol = 0;
-    std::memcpy(&symbol, &keyEvent.key.keysym.sym, sizeof symbol);
-    return symbol;
 }

@@ -1,24 +1,30 @@
-#include "display/blendPicture.h"
+#include "pixels/blendPicture.h"
 
 #include <algorithm>
 
 namespace {
 
-// The picture's pixel over the target's, by its alpha: both of the colour
-// channels at a time, each product within its own 16 bits.
+// The picture's pixel over the target's, by its alpha, exactly as SDL 1.2
+// blends a 32-bit picture with alpha onto a 32-bit surface: the red and the
+// blue channels at a time, each within its own 16 bits, and the green; the
+// target's alpha stays.
 Uint32 over(Uint32 picture, Uint32 target) {
     const Uint32 alpha = picture >> 24;
-    if (alpha == 0xff) {
-        return picture;
-    }
     if (alpha == 0) {
         return target;
     }
-    const Uint32 weight = alpha + (alpha >> 7);  // 0 to 256
-    const Uint32 rest = 256 - weight;
-    const Uint32 redBlue = ((picture & 0xff00ff) * weight + (target & 0xff00ff) * rest) >> 8;
-    const Uint32 green = ((picture & 0x00ff00) * weight + (target & 0x00ff00) * rest) >> 8;
-    return (target & 0xff000000) | (redBlue & 0xff00ff) | (green & 0x00ff00);
+    const Uint32 kept = target & 0xff000000;
+    if (alpha == 0xff) {
+        return (picture & 0x00ffffff) | kept;
+    }
+    const Uint32 pictureRedBlue = picture & 0xff00ff;
+    const Uint32 targetRedBlue = target & 0xff00ff;
+    const Uint32 redBlue =
+        (targetRedBlue + ((pictureRedBlue - targetRedBlue) * alpha >> 8)) & 0xff00ff;
+    const Uint32 pictureGreen = picture & 0xff00;
+    const Uint32 targetGreen = target & 0xff00;
+    const Uint32 green = (targetGreen + ((pictureGreen - targetGreen) * alpha >> 8)) & 0xff00;
+    return redBlue | green | kept;
 }
 
 }  // namespace

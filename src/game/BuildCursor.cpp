@@ -1,8 +1,8 @@
-#include "input/BuildCursor.h"
+#include "game/BuildCursor.h"
 
 #include "display/Display.h"
 #include "level/Level.h"
-#include "platform/Events.h"
+#include "presses/Presses.h"
 #include "shared/Facts.h"
 #include "shared/Game.h"
 

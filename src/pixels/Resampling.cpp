@@ -1,4 +1,4 @@
-#include "display/Resampling.h"
+#include "pixels/Resampling.h"
 
 #include <algorithm>
 #include <cstring>

@@ -14,7 +14,7 @@
 // stays the switch between the window and full screen.
 #pragma once
 
-#include "platform/Controls.h"
+#include "presses/Controls.h"
 
 #include <cstddef>
 #include <string>

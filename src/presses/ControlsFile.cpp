@@ -1,4 +1,4 @@
-#include "game/ControlsFile.h"
+#include "presses/ControlsFile.h"
 
 #include <algorithm>
 #include <cctype>

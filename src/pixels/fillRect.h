@@ -1,6 +1,6 @@
 // SDL_FillRect, as fast as the machine can write memory: SDL 1.2 fills a
-// 32-bit surface one pixel at a time, and the level's background, filled
-// every frame, was a third of the game's time at rest.
+// 32-bit surface one pixel at a time, this one row, copied to the others
+// (whole rows are the fastest writes there are, in a browser above all).
 #pragma once
 
 #include <SDL.h>

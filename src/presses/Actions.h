@@ -1,19 +1,24 @@
 // What the game reads of the player's inputs: its own keys (a, d, w, space,
-// Escape) and mouse buttons (left to build, right to remove). Every key and
-// pad button bound to an action becomes the game's input of that action,
-// and inputs that hold the same one together hold it until the last of them
-// lets go, so that a walk neither sticks nor doubles. Keys bound to nothing
-// pass as they are, but for the game's own, which then do nothing.
+// Escape) and mouse buttons (left to build, right to remove). Every key,
+// pad button and touch control bound to an action becomes the game's input
+// of that action, and inputs that hold the same one together hold it until
+// the last of them lets go, so that a walk neither sticks nor doubles. Keys
+// bound to nothing pass as they are, but for the game's own, which then do
+// nothing. In a menu, the inputs that turn the level in play, and those
+// made to play (space, the pad's south and start, a finger on the
+// picture), play: they are the game's space there.
 #pragma once
 
-#include "platform/Controls.h"
 #include "platform/Events.h"
-#include "platform/Pad.h"
+#include "presses/Controls.h"
+#include "presses/Pad.h"
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <deque>
+
+enum class InputContext : uint8_t { menu, play };
 
 struct Actions {
     Controls controls = Controls::defaults();
@@ -24,9 +29,13 @@ struct Actions {
     void take(const SDL_Event& event, std::deque<SDL_Event>& out);
     // The same for a pad's button or direction.
     void take(const PadChange& change, std::deque<SDL_Event>& out);
+    // The same for a touch: a control, or a finger on the picture, which
+    // builds or (with remove) takes away where it is.
+    void take(const Touch& touch, std::deque<SDL_Event>& out);
     // The key is down, whatever it stands for: SDL forgets it when the
     // screen is opened again.
     bool keyDown(int symbol) const;
+    const bool* keysHeld() const { return keysDown; }
     // Nothing is held any more; the controls stay.
     void forgetHeld();
 
@@ -42,11 +51,16 @@ private:
     GameInput pressedByButton[buttonCount] = {};
     GameInput pressedByPadButton[padButtonCount] = {};
     GameInput pressedByDirection[padDirectionCount] = {};
+    GameInput pressedByControl[actionCount] = {};
+    GameInput pressedByFinger = GameInput::none;
     int holding[gameInputCount] = {};
 
     static GameInput inputOf(Action action);
     static SDL_Event gameEvent(GameInput input, bool down);
     static bool gamesOwnKey(int symbol);
+    // The game's input of an action in the context; made to play, it plays
+    // from a menu whatever its action.
+    GameInput inContext(bool bound, Action action, bool madeToPlay) const;
     GameInput inputOfKey(int symbol) const;
     GameInput inputOfPadButton(PadButton button) const;
     void takeKey(const SDL_Event& event, std::deque<SDL_Event>& out);

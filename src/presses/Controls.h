@@ -1,6 +1,6 @@
 // Which input does what: the game's actions, and the keys and pad buttons
 // that stand for each. The game itself reads only its own keys and mouse
-// buttons; the platform turns every bound input into those.
+// buttons; the presses turn every bound input into those.
 #pragma once
 
 #include <SDL.h>
@@ -46,7 +46,3 @@ struct Controls {
 // video has started.
 bool keyCalled(const std::string& name, int& symbol);
 std::string keyName(int symbol);
-
-// The key of a key event, read as the number it holds: a pushed event can
-// hold one beyond SDL's own keys.
-int keySymbolOf(const SDL_Event& keyEvent);

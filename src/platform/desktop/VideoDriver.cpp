@@ -4,10 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifndef __EMSCRIPTEN__
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#endif
 
 namespace {
 
@@ -15,8 +13,6 @@ bool x11Chosen() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver != nullptr && std::strcmp(driver, "x11") == 0;
 }
-
-#ifndef __EMSCRIPTEN__
 
 // A TrueColor visual of the depth on the screen, or 0.
 VisualID trueColourVisual(Display* x, int screen, int depth) {
@@ -71,17 +67,13 @@ int passOverAGoneWindow(Display* x, XErrorEvent* error) {
     return sdlsErrorHandler != nullptr ? sdlsErrorHandler(x, error) : 0;
 }
 
-#endif
-
 }  // namespace
 
 void chooseVideoDriver() {
     setenv("SDL_VIDEODRIVER", "x11", 0);
-#ifndef __EMSCRIPTEN__
     if (x11Chosen()) {
         chooseAVisualSdlCanDrawOn();
     }
-#endif
 }
 
 const char* videoFailureHint() {
@@ -90,9 +82,7 @@ const char* videoFailureHint() {
 }
 
 void surviveADestroyedWindow() {
-#ifndef __EMSCRIPTEN__
     if (x11Chosen()) {
         sdlsErrorHandler = XSetErrorHandler(passOverAGoneWindow);
     }
-#endif
 }

@@ -1,4 +1,4 @@
-#include "display/copyScaled.h"
+#include "pixels/copyScaled.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,18 +1,17 @@
-#include "display/fillRect.h"
+#include "pixels/fillRect.h"
+
+#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
+// Pixels of SDL's own keeping (a surface to lock) are left to SDL; in a
+// browser the game's surfaces are its own memory, which the browser's SDL
+// never draws on (it would fill its canvas of the surface).
 void fillRect(SDL_Surface* surface, const SDL_Rect* rect, Uint32 colour) {
-#ifdef __EMSCRIPTEN__
-    // In a browser the game's surfaces are its own memory, which the
-    // browser's SDL never draws on.
-    const bool ownPixels = surface->format->BytesPerPixel == 4;
-#else
-    const bool ownPixels = surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface);
-#endif
-    if (!ownPixels) {
+    const bool sdlsPixels = !inABrowser && SDL_MUSTLOCK(surface);
+    if (surface->format->BytesPerPixel != 4 || sdlsPixels) {
         SDL_FillRect(surface, const_cast<SDL_Rect*>(rect), colour);
         return;
     }

@@ -1,4 +1,4 @@
-#include "platform/Actions.h"
+#include "presses/Actions.h"
 
 namespace {
 
@@ -33,26 +33,25 @@ bool Actions::gamesOwnKey(int symbol) {
            symbol == SDLK_ESCAPE;
 }
 
-// None for a key that stands for no action.
-Actions::GameInput Actions::inputOfKey(int symbol) const {
-    Action action = Action::turn;
-    const bool bound = controls.actionOfKey(symbol, action);
-    if (context == InputContext::menu &&
-        (symbol == SDLK_SPACE || (bound && action == Action::turn))) {
+// The one rule of what plays from a menu.
+Actions::GameInput Actions::inContext(bool bound, Action action, bool madeToPlay) const {
+    if (context == InputContext::menu && (madeToPlay || (bound && action == Action::turn))) {
         return GameInput::space;
     }
     return bound ? inputOf(action) : GameInput::none;
 }
 
+// None for a key that stands for no action.
+Actions::GameInput Actions::inputOfKey(int symbol) const {
+    Action action = Action::turn;
+    const bool bound = controls.actionOfKey(symbol, action);
+    return inContext(bound, action, symbol == SDLK_SPACE);
+}
+
 Actions::GameInput Actions::inputOfPadButton(PadButton button) const {
     Action action = Action::turn;
     const bool bound = controls.actionOfPadButton(button, action);
-    const bool plays = button == PadButton::south || button == PadButton::start ||
-                       (bound && action == Action::turn);
-    if (context == InputContext::menu && plays) {
-        return GameInput::space;
-    }
-    return bound ? inputOf(action) : GameInput::none;
+    return inContext(bound, action, button == PadButton::south || button == PadButton::start);
 }
 
 void Actions::take(const SDL_Event& event, std::deque<SDL_Event>& out) {
@@ -79,6 +78,30 @@ void Actions::take(const PadChange& change, std::deque<SDL_Event>& out) {
     const auto direction = static_cast<PadDirection>(change.which);
     const bool left = direction == PadDirection::stickLeft || direction == PadDirection::crossLeft;
     press(pressed, left ? GameInput::a : GameInput::d, out);
+}
+
+// A finger that lands on the picture builds (or takes away) there, or plays
+// from a menu; it lets go of what it pressed when it lifts. Between the two
+// it only moves, and the pointer with it.
+void Actions::take(const Touch& touch, std::deque<SDL_Event>& out) {
+    if (touch.kind == Touch::Kind::control) {
+        if (touch.action < 0 || touch.action >= actionCount) {
+            return;
+        }
+        GameInput& pressed = pressedByControl[touch.action];
+        if (touch.down) {
+            pressAnew(pressed, inContext(true, static_cast<Action>(touch.action), false), out);
+        } else {
+            letGo(pressed, out);
+        }
+        return;
+    }
+    if (!touch.down) {
+        letGo(pressedByFinger, out);
+    } else if (pressedByFinger == GameInput::none) {
+        const Action edit = touch.remove ? Action::remove : Action::build;
+        press(pressedByFinger, inContext(true, edit, true), out);
+    }
 }
 
 void Actions::forgetHeld() {

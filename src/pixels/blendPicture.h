@@ -1,8 +1,9 @@
 // Draws a picture (or a part of it) onto a surface within the surface's clip
-// rectangle, blending by the picture's alpha, or copying one marked opaque
-// (without SDL_SRCALPHA). Both of 32 bits in one format, alpha in the top
-// byte. In a browser the game draws so itself: the browser's SDL draws with
-// canvases, which a frame would have to copy back.
+// rectangle, blending by the picture's alpha as SDL 1.2's blit does, pixel
+// for pixel, or copying one marked opaque (without SDL_SRCALPHA). Both of 32
+// bits in one format, alpha in the top byte. In a browser the game draws so
+// itself: the browser's SDL draws with canvases, which a frame would have to
+// copy back.
 #pragma once
 
 #include <SDL.h>

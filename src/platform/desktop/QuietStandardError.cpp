@@ -6,14 +6,6 @@
 #include <cstdio>
 #include <iostream>
 
-#ifdef __EMSCRIPTEN__
-
-// A browser has no audio library of its own to write to standard error.
-QuietStandardError::QuietStandardError() {}
-QuietStandardError::~QuietStandardError() {}
-
-#else
-
 QuietStandardError::QuietStandardError() {
     std::fflush(stderr);
     std::cerr.flush();
@@ -34,5 +26,3 @@ QuietStandardError::~QuietStandardError() {
         close(saved_);
     }
 }
-
-#endif

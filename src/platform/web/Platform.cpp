@@ -1,0 +1,82 @@
+#include "platform/Platform.h"
+
+#include <emscripten.h>
+
+#include <cstring>
+
+Platform::Platform() {
+    SDL_Init(SDL_INIT_NOPARACHUTE);
+}
+
+// A page has no signals.
+void noteTheQuitSignals() {}
+
+int quitSignal() {
+    return 0;
+}
+
+// The browser's SDL keeps a picture's pixels in a canvas; the game draws
+// from memory, so each picture's pixels are copied out once, as it is read.
+SDL_Surface* inDrawingFormat(SDL_Surface* decoded) {
+    SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, decoded->w, decoded->h, 32, 0x000000ff,
+                                             0x0000ff00, 0x00ff0000, 0xff000000);
+    if (copy != nullptr) {
+        copy->flags |= SDL_SRCALPHA;  // blended, unless found opaque
+        // The browser's SDL makes every surface's clip the canvas's size.
+        copy->clip_rect = {0, 0, static_cast<Uint16>(copy->w), static_cast<Uint16>(copy->h)};
+        SDL_LockSurface(decoded);
+        const size_t rowBytes = static_cast<size_t>(decoded->w) * 4;
+        for (int row = 0; row < decoded->h; ++row) {
+            std::memcpy(static_cast<Uint8*>(copy->pixels) + row * copy->pitch,
+                        static_cast<const Uint8*>(decoded->pixels) + row * decoded->pitch,
+                        rowBytes);
+        }
+        SDL_UnlockSurface(decoded);
+    }
+    SDL_FreeSurface(decoded);
+    return copy;
+}
+
+// The game's own drawing reads the mark.
+void markOpaque(SDL_Surface* picture) {
+    picture->flags &= ~static_cast<Uint32>(SDL_SRCALPHA);
+}
+
+namespace {
+
+// The picture's pixels, seen in place as the page's picture: nothing is
+// copied on the way (but when the game's memory grows, and the view with
+// it). The page hears of each drawn frame.
+// clang-format off
+EM_JS(void, putPixelsOnThePage, (const void* pixels, int width, int height), {
+    const bytes = width * height * 4;
+    if (!Module.korvnPicture || Module.korvnPicture.data.buffer != HEAPU8.buffer ||
+        Module.korvnPixels != pixels) {
+        Module.korvnPicture =
+            new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, bytes), width, height);
+        Module.korvnPixels = pixels;
+        Module.korvnContext = Module.canvas.getContext("2d");
+    }
+    Module.korvnContext.putImageData(Module.korvnPicture, 0, 0);
+    if (Module.onFrameDrawn) {
+        Module.onFrameDrawn();
+    }
+});
+// clang-format on
+
+}  // namespace
+
+bool putOnThePage(const SDL_Surface* picture) {
+    putPixelsOnThePage(picture->pixels, picture->w, picture->h);
+    return true;
+}
+
+void showingAMenu(bool menu) {
+    static int shown = -1;
+    if (shown == (menu ? 1 : 0)) {
+        return;
+    }
+    shown = menu ? 1 : 0;
+    emscripten_run_script(menu ? "Module.onInputContext && Module.onInputContext(1)"
+                               : "Module.onInputContext && Module.onInputContext(0)");
+}

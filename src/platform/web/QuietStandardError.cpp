@@ -1,0 +1,5 @@
+#include "platform/QuietStandardError.h"
+
+// A browser has no audio library of its own to write to standard error.
+QuietStandardError::QuietStandardError() {}
+QuietStandardError::~QuietStandardError() {}
