@@ -14,6 +14,7 @@ are read from src/shared, so that this test repeats none of them.
 """
 
 import base64
+import faulthandler
 import functools
 import http.server
 import os
@@ -510,27 +511,48 @@ def cursor_at(shot):
 
 
 def steer_cursor(page, axis, index, low, high):
-    """Leans the right stick along the axis until the cursor comes to rest
-    with its place (cursor_at) from low to high that way. A page that lags
-    behind its pad overshoots; then the stick is leant back, each time more
-    gently, so that even a long lag ends inside. True when it got there."""
-    dead_zone, beyond, went_forward = 0.2, 0.2, True
-    for attempt in range(12):
-        at = cursor_at(page.canvas())
-        if at is not None and low <= at[index] <= high:
-            return True
-        forward = at is None or at[index] < low
-        if attempt > 0 and forward != went_forward:
-            beyond = max(beyond / 2, 0.01)
-        went_forward = forward
-
-        def past():
-            now = cursor_at(page.canvas())
-            return now is not None and (now[index] >= low if forward else now[index] <= high)
-
-        page.lean_until(axis, (dead_zone + beyond) * (1 if forward else -1), past)
-        poll(lambda: cursor_resting(page))
-    return False
+    """Leans the right stick along the axis until the cursor's place
+    (cursor_at) is from low to high that way. The page itself lets go of the
+    stick in the frame that drew the cursor past the nearer limit, so that
+    however the page lags behind the test, the cursor stops within one
+    frame's step of it. True when it got there."""
+    at = cursor_at(page.canvas())
+    if at is not None and low <= at[index] <= high:
+        return True
+    forward = at is None or at[index] < low
+    page.driver.execute_script("""
+        const [axis, lean, index, limit, forward, white, above] = arguments;
+        const context = document.getElementById('canvas').getContext('2d');
+        const before = Module.onFrameDrawn;
+        function cursorPlace() {
+          const width = context.canvas.width;
+          const data = context.getImageData(0, 0, width, above).data;
+          let left = Infinity, top = Infinity;
+          for (let i = 0; i < data.length; i += 4) {
+            if (data[i] === white[0] && data[i + 1] === white[1] && data[i + 2] === white[2]) {
+              const x = (i / 4) % width, y = Math.floor(i / 4 / width);
+              left = Math.min(left, x);
+              top = Math.min(top, y);
+            }
+          }
+          return left === Infinity ? null : [left + 7, top + 7];
+        }
+        window.korvnSteered = false;
+        Module.onFrameDrawn = function () {
+          if (before) before();
+          const place = cursorPlace();
+          if (place !== null && (forward ? place[index] >= limit : place[index] <= limit)) {
+            window.korvnPadAxis(axis, 0);
+            Module.onFrameDrawn = before;
+            window.korvnSteered = true;
+          }
+        };
+        window.korvnPadAxis(axis, lean);""", axis, 0.4 if forward else -0.4, index,
+        low if forward else high, forward, list(CURSOR_WHITE), PANEL_POSITION[1])
+    poll(lambda: page.driver.execute_script("return window.korvnSteered"))
+    poll(lambda: cursor_resting(page))
+    at = cursor_at(page.canvas())
+    return at is not None and low <= at[index] <= high
 
 
 def free_place_near(shot, x, y):
@@ -950,6 +972,8 @@ def build():
 
 
 if __name__ == "__main__":
+    # A test that hangs says where, before ctest's deadline ends it.
+    faulthandler.dump_traceback_later(560)
     if sys.argv[3:] == ["--build"]:
         sys.exit(build())
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
