@@ -33,8 +33,12 @@ void drawBuildCursor(Game* game) {
     const int32_t x = pointer.x;
     const int32_t y = pointer.y;
     Display& display = *game->display;
-    // Over the panel, or beside the level, the pad builds nothing.
+    // Upside down, over the panel, or beside the level, the pad builds
+    // nothing.
     const Level& level = *game->level;
+    if (level.inverted) {
+        return;
+    }
     const int32_t worldX = display.camera.x + x;
     const int32_t worldY = display.camera.y + y;
     if (display.panelCovers(x, y) || worldX < 0 || worldY < 0 ||

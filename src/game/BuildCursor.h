@@ -1,5 +1,6 @@
 // Where a pad builds: a frame around the cell under its cursor, drawn while
-// the pad was the last to move the cursor.
+// the pad was the last to move the cursor and the level is upright, where
+// building is allowed.
 #pragma once
 
 struct Game;

@@ -30,6 +30,17 @@ constexpr int fullTilt = 32767;
 constexpr Rgba cursorWhite = {facts::cursorColour.r, facts::cursorColour.g, facts::cursorColour.b,
                               255};
 
+// The cursor's white on the world surface.
+int cursorPixels(SDL_Surface* world) {
+    int count = 0;
+    for (int y = 0; y < world->h; ++y) {
+        for (int x = 0; x < world->w; ++x) {
+            count += pixelAt(world, x, y) == cursorWhite ? 1 : 0;
+        }
+    }
+    return count;
+}
+
 // Where the pointer is, while it is the pad's cursor.
 bool padCursor(int& x, int& y) {
     const Pointer pointer = readPointer();
@@ -221,6 +232,17 @@ TEST_F(PadTest, TheCursorMovesBuildsAndRemovesWithinThePicture) {
     pushPadButton(leftShoulder, false);
     frames(1);
     EXPECT_EQ(level().tiles[row][col], 0);
+
+    // Upside down, where nothing is built, the cursor is not drawn.
+    for (bool inverted : {true, false}) {
+        pushPadButton(east, true);
+        frames(1);
+        pushPadButton(east, false);
+        frames(1);
+        ASSERT_EQ(level().inverted, inverted);
+        const int white = cursorPixels(world.display->world);
+        EXPECT_TRUE(inverted ? white == 0 : white > 0) << "inverted " << inverted << ": " << white;
+    }
 
     // Held up and right for long: the cursor stops at the picture's corner.
     pushPadAxis(aimX, fullTilt);
