@@ -227,6 +227,7 @@ int korvn::main(int argc, char* argv[]) {
         return 1;
     }
     useControls(controlsOf(controlsPath, controls));
+    pauseWhenLookedAway(!options.noFocusPause);
     if (recorder != nullptr && !recorder->begin(objects.display->mode)) {
         sayWhyTheRecordingStopped(*recorder, options);
     }

@@ -99,6 +99,8 @@ Options Options::parse(int argc, char* argv[]) {
             options.windowMode.fullscreen = true;
         } else if (argument == "--mute") {
             options.mute = true;
+        } else if (argument == "--no-focus-pause") {
+            options.noFocusPause = true;
         } else if (optionWithValue("--scale", argc, argv, i, value, missing)) {
             if (missing) {
                 return refused("--scale needs a number from 1 to 4");
@@ -141,14 +143,19 @@ Options Options::parse(int argc, char* argv[]) {
 
 const char* Options::usage() {
     return "Usage: korvn [--scale N] [--fullscreen] [--mute] [--speed PERCENT]\n"
-           "             [--controls FILE] [--record FILE]\n"
+           "             [--no-focus-pause] [--controls FILE] [--record FILE]\n"
            "       korvn --replay FILE [--fast] [--fullscreen] [--mute]\n"
            "\n"
            "k o r v ' n, a tile game: walk with a and d, jump with w, build and remove tiles\n"
            "with the mouse, turn the level upside down with space, pause with Escape.\n"
-           "A gamepad plays too: the left stick or the cross walks, south jumps, east\n"
-           "turns, start pauses, the right stick moves a cursor where the right shoulder\n"
-           "builds and the left one removes.\n"
+           "Coins can be taken only while the level is upside down; turning it upright\n"
+           "brings back every coin taken. Space starts play from the menus.\n"
+           "\n"
+           "A gamepad plays too, its buttons named by where they sit (A, B, X, Y on many\n"
+           "pads): the left stick or the cross walks, south (A) jumps, east (B) turns\n"
+           "the level, start pauses, and the right stick moves a cursor where the right\n"
+           "shoulder (RB) builds and the left one (LB) removes. In a menu south or start\n"
+           "plays, and back (select) leaves the game.\n"
            "\n"
            "  --scale N     a window N times as large, 1 to 4 (each pixel an N x N block);\n"
            "                lowered, with a line that says so, to the largest that fits\n"
@@ -157,6 +164,9 @@ const char* Options::usage() {
            "                as the screen where that leaves a third of it unused (F11\n"
            "                switches between the window and full screen)\n"
            "  --mute        no sound\n"
+           "  --no-focus-pause\n"
+           "                play on when the window loses the keyboard (else the game\n"
+           "                pauses, as Escape does)\n"
            "  --speed PERCENT\n"
            "                the game's time at that share of the clock's, 50 to 100: a\n"
            "                slower game, for more time to react\n"

@@ -11,9 +11,10 @@ std::deque<SDL_Event>& waitingEvents() {
 }
 
 bool readHere(Uint32 type) {
-    return type == SDL_QUIT || type == SDL_KEYDOWN || type == SDL_KEYUP ||
-           type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP || type == SDL_JOYAXISMOTION ||
-           type == SDL_JOYHATMOTION || type == SDL_JOYBUTTONDOWN || type == SDL_JOYBUTTONUP;
+    return type == SDL_QUIT || type == SDL_ACTIVEEVENT || type == SDL_KEYDOWN ||
+           type == SDL_KEYUP || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
+           type == SDL_JOYAXISMOTION || type == SDL_JOYHATMOTION || type == SDL_JOYBUTTONDOWN ||
+           type == SDL_JOYBUTTONUP;
 }
 
 bool takeTheFirstWaiting(SDL_Event* event) {
@@ -25,6 +26,11 @@ bool takeTheFirstWaiting(SDL_Event* event) {
     *event = waiting.front();
     waiting.pop_front();
     return true;
+}
+
+bool lookedAway(const SDL_Event& event) {
+    return event.type == SDL_ACTIVEEVENT && event.active.gain == 0 &&
+           (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0;
 }
 
 int keySymbolOf(const SDL_Event& keyEvent) {

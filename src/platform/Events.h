@@ -1,8 +1,9 @@
 // The system's events of the kinds the game reads, one at a time: the close
-// request, keys, mouse buttons and a pad's buttons, axes and hat, and on a
-// touch screen the touches. Every other kind (a moving mouse sends
-// hundreds a second) never reaches the game, so it can neither delay nor
-// crowd out a key. What they stand for is the presses' business.
+// request, keys, mouse buttons, a pad's buttons, axes and hat, the window or
+// page losing the player's eye, and on a touch screen the touches. Every
+// other kind (a moving mouse sends hundreds a second) never reaches the
+// game, so it can neither delay nor crowd out a key. What they stand for is
+// the presses' business.
 #pragma once
 
 #include <SDL.h>
@@ -30,6 +31,11 @@ int nextSystemEvent(SDL_Event* event);
 // A close request (the window's, or a signal's) that waits, taken before
 // every other event; false when none waits.
 bool takeAWaitingQuit(SDL_Event* event);
+
+// The player looked away: the window lost the keyboard or was hidden, or
+// the page was hidden or lost the focus. Each system says so with an
+// SDL_ACTIVEEVENT that gains nothing.
+bool lookedAway(const SDL_Event& event);
 
 // The mouse in the window's pixels; (-1, -1) outside the window.
 void readTheMouse(int& x, int& y);

@@ -27,9 +27,10 @@ struct PadDevice {
     // and out are watched for.
     void start();
     bool opened() const { return joystick != nullptr; }
-    // One that came since, if none is open. Looking costs SDL a look at
-    // every device: only when the system said one came.
-    void lookForAPad();
+    // One that came since, if none is open, looked for only when the system
+    // said one came. Where looking starts the system's joysticks again (the
+    // desktop's), it waits for a menu, which that costs no frame of play.
+    void lookForAPad(bool inAMenu);
     // The pad went, or can no longer be read: it is closed, and true.
     bool lost();
     // Asks the system for the pad's state, where SDL does not of its own.

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 struct Platform {
     Platform();
     ~Platform();
@@ -43,10 +45,23 @@ constexpr bool inABrowser = true;
 #else
 constexpr bool inABrowser = false;
 #endif
-// A menu is shown, or play: a page listens for pads in menus (desktop: no
-// matter).
-void showingAMenu(bool menu);
 
 // Puts a drawn 32-bit picture on the page, as the page shows it: true in a
 // browser, where it is done; false elsewhere, where SDL's screen is sent it.
 bool putOnThePage(const SDL_Surface* picture);
+
+// A player asked from within the game to leave it (a pad's back button in a
+// menu): true where the game then ends as on its window's close. A page
+// cannot always close itself: it is asked to, and says so where it cannot.
+bool leaveTheGame();
+
+// A page says in words what the picture shows, for a player who cannot see
+// it, and teaches the inputs of the device last used; the desktop's own
+// pictures say it all.
+enum class InputDevice : uint8_t { keys, pad, touch };
+void showDeviceInUse(InputDevice device);
+// The keys' and the pad's controls in words, as the controls in use bind
+// them; the page names its own touch controls.
+void describeTheControls(const char* keys, const char* pad);
+enum class ShownScreen : uint8_t { mainMenu, play, pause, endScreen };
+void showWhatIsShown(ShownScreen screen, bool upsideDown, int coinsLeft);

@@ -72,7 +72,12 @@ void Actions::take(const PadChange& change, std::deque<SDL_Event>& out) {
         return;
     }
     if (change.isButton) {
-        press(pressed, inputOfPadButton(static_cast<PadButton>(change.which)), out);
+        const auto button = static_cast<PadButton>(change.which);
+        if (context == InputContext::menu && button == PadButton::back) {
+            leaveAsked = true;
+            return;
+        }
+        press(pressed, inputOfPadButton(button), out);
         return;
     }
     const auto direction = static_cast<PadDirection>(change.which);
@@ -102,6 +107,21 @@ void Actions::take(const Touch& touch, std::deque<SDL_Event>& out) {
         const Action edit = touch.remove ? Action::remove : Action::build;
         press(pressedByFinger, inContext(true, edit, true), out);
     }
+}
+
+// An Escape already held has paused the game, or will as it is let go.
+void Actions::lookAway(std::deque<SDL_Event>& out) {
+    const int escape = static_cast<int>(GameInput::escape);
+    if (context == InputContext::play && holding[escape] == 0) {
+        out.push_back(gameEvent(GameInput::escape, true));
+        out.push_back(gameEvent(GameInput::escape, false));
+    }
+}
+
+bool Actions::takeTheLeaveRequest() {
+    const bool asked = leaveAsked;
+    leaveAsked = false;
+    return asked;
 }
 
 void Actions::forgetHeld() {

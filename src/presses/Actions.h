@@ -6,7 +6,9 @@
 // bound to nothing pass as they are, but for the game's own, which then do
 // nothing. In a menu, the inputs that turn the level in play, and those
 // made to play (space, the pad's south and start, a finger on the
-// picture), play: they are the game's space there.
+// picture), play: they are the game's space there, and the pad's back
+// button asks to leave the game. A player who looks away in play pauses it,
+// as Escape does.
 #pragma once
 
 #include "platform/Events.h"
@@ -32,6 +34,11 @@ struct Actions {
     // The same for a touch: a control, or a finger on the picture, which
     // builds or (with remove) takes away where it is.
     void take(const Touch& touch, std::deque<SDL_Event>& out);
+    // The player looked away: in play, the game's Escape is pressed and let
+    // go, so that the game pauses.
+    void lookAway(std::deque<SDL_Event>& out);
+    // The pad's back button asked, in a menu, to leave the game; asked once.
+    bool takeTheLeaveRequest();
     // The key is down, whatever it stands for: SDL forgets it when the
     // screen is opened again.
     bool keyDown(int symbol) const;
@@ -54,6 +61,7 @@ private:
     GameInput pressedByControl[actionCount] = {};
     GameInput pressedByFinger = GameInput::none;
     int holding[gameInputCount] = {};
+    bool leaveAsked = false;
 
     static GameInput inputOf(Action action);
     static SDL_Event gameEvent(GameInput input, bool down);

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "presses/ControlsHelp.h"
 #include "presses/Pad.h"
 
 #include <algorithm>
@@ -23,26 +24,33 @@ int pictureSize = 600;
 bool fingerShown = false;
 int fingerX = 0;
 int fingerY = 0;
+bool pauseOnLookingAway = true;
 
 bool padEvent(Uint32 type) {
     return type == SDL_JOYAXISMOTION || type == SDL_JOYHATMOTION || type == SDL_JOYBUTTONDOWN ||
            type == SDL_JOYBUTTONUP;
 }
 
+// The pad's back button may ask to leave: where the system lets the game
+// end, that is the close request.
 void takeThePadsChanges(const std::vector<PadChange>& changes) {
     for (const PadChange& change : changes) {
         actions.take(change, ready);
     }
+    if (actions.takeTheLeaveRequest() && leaveTheGame()) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        ready.push_front(quit);
+    }
 }
 
-// The pad is looked for in menus only, where a look at every device costs
-// no frame of play; it can go at any time. The mouse moved hides its cursor
-// and the finger.
+// A pad can come and go at any time. The mouse moved hides its cursor and
+// the finger.
 void attendToThePad() {
     std::vector<PadChange> changes;
     pad.checkItIsThere(changes);
-    if (padStarted && actions.context == InputContext::menu) {
-        pad.device.lookForAPad();
+    if (padStarted) {
+        pad.device.lookForAPad(actions.context == InputContext::menu);
     }
     pad.device.update();
     pad.moveCursor(gameTime(frameTicks()));
@@ -68,16 +76,29 @@ void takeTheTouches() {
             pad.hideCursor();
         }
         actions.take(touch, ready);
+        showDeviceInUse(InputDevice::touch);
     }
 }
 
 void translate(const SDL_Event& event) {
+    if (event.type == SDL_ACTIVEEVENT) {
+        if (lookedAway(event) && pauseOnLookingAway) {
+            actions.lookAway(ready);
+        }
+        return;
+    }
     if (!padEvent(event.type)) {
+        if (event.type != SDL_QUIT) {
+            showDeviceInUse(InputDevice::keys);
+        }
         actions.take(event, ready);
         return;
     }
     std::vector<PadChange> changes;
     pad.take(event, changes);
+    if (!changes.empty()) {
+        showDeviceInUse(InputDevice::pad);
+    }
     takeThePadsChanges(changes);
 }
 
@@ -118,11 +139,15 @@ void forgetHeldInputs() {
 
 void useInputsFor(InputContext context) {
     actions.context = context;
-    showingAMenu(context == InputContext::menu);
+}
+
+void pauseWhenLookedAway(bool pause) {
+    pauseOnLookingAway = pause;
 }
 
 void useControls(const Controls& controls) {
     actions.controls = controls;
+    describeTheControls(keysInWords(controls).c_str(), padInWords(controls).c_str());
 }
 
 void showPointerOver(const SDL_Rect& shown, int size) {

@@ -42,8 +42,12 @@ void useInputsFor(InputContext context);
 // A game that starts anew holds nothing, whatever the last one held.
 void forgetHeldInputs();
 void useControls(const Controls& controls);
+// The window or the page losing the player's eye in play pauses the game,
+// as Escape does, unless told not to.
+void pauseWhenLookedAway(bool pause);
 
-// The first pad, and any plugged in later (taken up in a menu).
+// The first pad, and any plugged in later (on the desktop, taken up in a
+// menu).
 void startPad();
 
 // The system's events and pointer, or a recording's: a recording listens

@@ -302,6 +302,35 @@ void GameSession::destroyWindow() {
     sync();
 }
 
+// A small window in the screen's far corner, off the game's window.
+void GameSession::takeFocusAway() {
+    if (elsewhere_ == 0) {
+        const Window root = DefaultRootWindow(x_);
+        const int width = DisplayWidth(x_, DefaultScreen(x_));
+        const int height = DisplayHeight(x_, DefaultScreen(x_));
+        elsewhere_ = XCreateSimpleWindow(x_, root, width - 20, height - 20, 20, 20, 0, 0, 0);
+        XMapRaised(x_, elsewhere_);
+        sync();
+        pollUntil(
+            [this] {
+                XWindowAttributes attributes;
+                return XGetWindowAttributes(x_, elsewhere_, &attributes) != 0 &&
+                       attributes.map_state == IsViewable;
+            },
+            deadline);
+    }
+    XSetInputFocus(x_, elsewhere_, RevertToPointerRoot, CurrentTime);
+    sync();
+}
+
+// As a window manager does at a click on the game's window. (Under the
+// screen's own rule, where the keyboard follows the pointer, SDL 2 hears
+// of no focus at all.)
+void GameSession::giveFocusToTheGame() {
+    XSetInputFocus(x_, window_, RevertToPointerRoot, CurrentTime);
+    sync();
+}
+
 void GameSession::sendSignal(int number) {
     kill(game_, number);
 }

@@ -91,6 +91,11 @@ public:
     void moveWindow(int x, int y);
     // Destroys the game's window from this, another X client.
     void destroyWindow();
+    // Gives the keyboard to a window of the test's own, away from the
+    // game's, as a player's click on another program does; and to the
+    // game's window, as a click on it does.
+    void takeFocusAway();
+    void giveFocusToTheGame();
     void sendSignal(int number);
     // The pad's buttons and axes, by the numbers of Linux's joystick
     // interface (an axis from -32767 to 32767).
@@ -160,6 +165,7 @@ private:
     std::string displayName_;
     _XDisplay* x_ = nullptr;
     XWindow window_ = 0;
+    XWindow elsewhere_ = 0;  // the test's own window, which takes the focus
     uint32_t padTime_ = 0;
     std::string recording_;  // the play's recording, when it is watched
 };

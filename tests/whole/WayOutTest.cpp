@@ -216,3 +216,22 @@ TEST(WayOutTest, APadThatCanNoLongerBeReadLetsGo) {
     EXPECT_EQ(game.waitForExit(), 0);
     EXPECT_EQ(game.err(), "");
 }
+
+// A pad player leaves from a menu with the back button, as the window's
+// close button does; in play the button does nothing of its own.
+TEST(WayOutTest, ThePadsBackButtonInAMenuEndsTheGame) {
+    constexpr int padBack = 6;
+    GameOptions options;
+    options.pad = true;
+    GameSession game(options);
+    ASSERT_TRUE(game.startPlay());
+    game.tapPad(padBack);
+    ASSERT_TRUE(game.waitForFrames(10));
+    EXPECT_TRUE(game.running()) << "back left play";
+    game.tap(XK_Escape);
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return showsPicture(shot, assets::pauseMenuPicture.name); }));
+    game.tapPad(padBack);
+    EXPECT_EQ(game.waitForExit(), 0);
+    EXPECT_EQ(game.err(), "");
+}

@@ -134,7 +134,10 @@ void PadDevice::readDevicesChanged() {
     }
 }
 
-void PadDevice::lookForAPad() {
+void PadDevice::lookForAPad(bool inAMenu) {
+    if (!inAMenu) {
+        return;
+    }
     readDevicesChanged();
     if (opened() || !devicesChanged) {
         return;

@@ -88,4 +88,12 @@ bool putOnThePage(const SDL_Surface*) {
     return false;
 }
 
-void showingAMenu(bool) {}
+bool leaveTheGame() {
+    return true;
+}
+
+void showDeviceInUse(InputDevice) {}
+
+void describeTheControls(const char*, const char*) {}
+
+void showWhatIsShown(ShownScreen, bool, int) {}

@@ -92,6 +92,19 @@ void reduceTheFlood() {
     waiting = changes;
 }
 
+// The browser's SDL says with a window's event that the page lost the
+// focus or was hidden; the game hears it as the desktop's SDL says it.
+void sayAsTheDesktopDoes(SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT || (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST &&
+                                          event.window.event != SDL_WINDOWEVENT_HIDDEN)) {
+        return;
+    }
+    event = {};
+    event.type = SDL_ACTIVEEVENT;
+    event.active.gain = 0;
+    event.active.state = SDL_APPINPUTFOCUS;
+}
+
 }  // namespace
 
 // The browser's SDL queues every kind of event and cannot be told to drop
@@ -102,6 +115,7 @@ void gatherSystemEvents() {
     std::deque<SDL_Event>& waiting = waitingEvents();
     SDL_Event next;
     while (SDL_PollEvent(&next) != 0) {
+        sayAsTheDesktopDoes(next);
         if (readHere(next.type) && !repeated(next)) {
             waiting.push_back(next);
         }

@@ -46,7 +46,8 @@ void PadDevice::readDevicesChanged() {
     devicesChanged = devicesChanged || came != 0;
 }
 
-void PadDevice::lookForAPad() {
+// The page's flag costs nothing to read: a pad is taken up in play too.
+void PadDevice::lookForAPad(bool) {
     readDevicesChanged();
     if (opened() || !devicesChanged) {
         return;

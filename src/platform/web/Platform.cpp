@@ -71,12 +71,57 @@ bool putOnThePage(const SDL_Surface* picture) {
     return true;
 }
 
-void showingAMenu(bool menu) {
+// A page can close only a tab that a script opened: the page tries, and
+// says so where it could not. The game plays on meanwhile.
+bool leaveTheGame() {
+    emscripten_run_script("Module.onLeave && Module.onLeave()");
+    return false;
+}
+
+namespace {
+
+// clang-format off
+EM_JS(void, tellTheDevice, (int device), {
+    if (Module.onDeviceInUse) {
+        Module.onDeviceInUse(["keys", "pad", "touch"][device]);
+    }
+});
+EM_JS(void, tellWhatIsShown, (int screen, int upsideDown, int coinsLeft), {
+    if (Module.onShown) {
+        Module.onShown(["main menu", "play", "pause", "end screen"][screen], upsideDown !== 0,
+                       coinsLeft);
+    }
+});
+EM_JS(void, tellTheControls, (const char* keys, const char* pad), {
+    if (Module.onControlsNamed) {
+        Module.onControlsNamed(UTF8ToString(keys), UTF8ToString(pad));
+    }
+});
+// clang-format on
+
+}  // namespace
+
+void showDeviceInUse(InputDevice device) {
     static int shown = -1;
-    if (shown == (menu ? 1 : 0)) {
+    const int now = static_cast<int>(device);
+    if (now == shown) {
         return;
     }
-    shown = menu ? 1 : 0;
-    emscripten_run_script(menu ? "Module.onInputContext && Module.onInputContext(1)"
-                               : "Module.onInputContext && Module.onInputContext(0)");
+    shown = now;
+    tellTheDevice(now);
+}
+
+// Said only as it changes: a page's live region is read out at each change.
+void showWhatIsShown(ShownScreen screen, bool upsideDown, int coinsLeft) {
+    static int shown = -1;
+    const int now = ((static_cast<int>(screen) * 2 + (upsideDown ? 1 : 0)) << 20) | coinsLeft;
+    if (now == shown) {
+        return;
+    }
+    shown = now;
+    tellWhatIsShown(static_cast<int>(screen), upsideDown ? 1 : 0, coinsLeft);
+}
+
+void describeTheControls(const char* keys, const char* pad) {
+    tellTheControls(keys, pad);
 }
