@@ -1,25 +1,30 @@
 // The page around the game: the picture fitted to the browser's window,
-// full screen, the sound let go at the first gesture, and on a touch screen
+// full screen, the sound let go at the first gesture, a line that says what
+// the picture shows and how the device in hand plays, and on a touch screen
 // controls whose touches enter the game's actions.
 "use strict";
 
 const canvas = document.getElementById("canvas");
-const status = document.getElementById("status");
+const state = document.getElementById("state");
+const help = document.getElementById("help");
 const bar = document.getElementById("bar");
 const pictureSize = 600;
+const query = new URLSearchParams(location.search);
 
 // A touch screen's page, unless it has a mouse as well; the first touch
 // makes any page one.
 let touchScreen = matchMedia("(pointer: coarse)").matches;
-// The game says whether a menu is shown: the page listens for pads there.
-let inMenu = true;
 
-const controlSize = 72;
-const gap = 8;
-// Two controls and the gaps beside and between them.
-const controlsWidth = 2 * controlSize + 3 * gap;
-// Two rows of controls, the lower one lower, and the gaps around them.
-const controlsHeight = controlSize + 48 + 3 * gap;
+// The controls sit in two clusters at the screen's lower corners, where
+// the thumbs rest: walking (with the turn above it, a thumb's width away)
+// under one thumb, jumping (with pause and remove tiles) under the other,
+// so that jump and turn lie on opposite sides. ?hand=left swaps the sides.
+const clusterWidth = 2 * 76 + 8;
+const clusterHeight = 56 + 56 + 76;
+const edge = 12;
+const controlsWidth = clusterWidth + 2 * edge;
+const controlsHeight = clusterHeight + 2 * edge;
+document.body.classList.toggle("left-handed", query.get("hand") === "left");
 
 // The picture at the largest whole scale that fits the room, unless that
 // leaves more than a third of its height unused: then as tall as the room
@@ -80,20 +85,19 @@ function fitForTheDesktop() {
   show(Math.max(1, scaleToFit(innerWidth, innerHeight - room)));
 }
 
-// Controls below the picture in portrait, beside it in landscape; over it
-// when giving them their own room would leave the picture under two thirds
-// of what it could have.
+// The picture above the controls in portrait, between them in landscape;
+// under them when giving them their own room would leave the picture under
+// two thirds of what it could have.
 function fitForTouch() {
-  const line = bar.offsetHeight;
+  const landscape = innerWidth > innerHeight;
+  document.body.classList.toggle("landscape", landscape);
   const width = innerWidth;
-  const height = innerHeight - line;
-  const landscape = width > height;
+  const height = innerHeight - bar.offsetHeight;
   const besides = landscape
     ? scaleToFit(width - 2 * controlsWidth, height)
     : scaleToFit(width, height - controlsHeight);
   const alone = scaleToFit(width, height);
   const overlay = besides < (2 / 3) * alone;
-  document.body.classList.toggle("landscape", landscape);
   document.body.classList.toggle("overlay", overlay);
   show(overlay ? alone : besides);
 }
@@ -146,47 +150,15 @@ HTMLMediaElement.prototype.play = function () {
   }
   return playing;
 };
-// A page that asks the browser for its gamepads, or listens for them, has
-// the browser poll them for it all the while, a cost of its own. The game
-// asks only once one came; the page listens in a menu, where a pad is
-// taken up, for ten seconds after the menu comes, the page is seen again
-// or the player presses a key, clicks or touches there.
-const listeningSeconds = 10;
-let listening = false;
-let listeningUntil = 0;
+// A page that asks the browser for its gamepads has the browser poll them
+// for it all the while, a cost of its own: the game asks only once the
+// browser has said a pad came, which costs nothing to hear.
 function gamepadCame() {
   window.korvnGamepadsCame = true;
 }
-function listenForGamepads(listen) {
-  if (listen !== listening) {
-    for (const kind of ["gamepadconnected", "gamepaddisconnected"]) {
-      if (listen) {
-        addEventListener(kind, gamepadCame);
-      } else {
-        removeEventListener(kind, gamepadCame);
-      }
-    }
-    listening = listen;
-  }
+for (const kind of ["gamepadconnected", "gamepaddisconnected"]) {
+  addEventListener(kind, gamepadCame);
 }
-function listenAWhile() {
-  if (!inMenu || document.hidden) {
-    return;
-  }
-  listenForGamepads(true);
-  const started = performance.now();
-  listeningUntil = started + listeningSeconds * 1000;
-  setTimeout(() => {
-    if (performance.now() >= listeningUntil) {
-      listenForGamepads(false);
-    }
-  }, listeningSeconds * 1000 + 10);
-}
-for (const kind of ["keydown", "mousedown", "touchstart", "focus"]) {
-  addEventListener(kind, listenAWhile, true);
-}
-document.addEventListener("visibilitychange", listenAWhile);
-listenAWhile();
 // F11 stays the browser's own: the game never sees it. Chromium and Safari
 // call "=" key 187, which the browser's SDL knows no key for; Firefox calls
 // it 61, as SDL does.
@@ -237,39 +209,7 @@ function touchPicture(event, down) {
   Module._korvnTouchPicture(x, y, down ? 1 : 0, remove ? 1 : 0);
 }
 
-// Held while any finger is on it; a finger that slides off lets go.
-function holdWhileTouched(button, action) {
-  const fingers = new Set();
-  button.addEventListener("pointerdown", (event) => {
-    event.preventDefault();
-    button.releasePointerCapture(event.pointerId);
-    if (fingers.size === 0) {
-      touchControl(action, true);
-      button.classList.add("held");
-    }
-    fingers.add(event.pointerId);
-  });
-  const letGo = (event) => {
-    if (fingers.delete(event.pointerId) && fingers.size === 0) {
-      touchControl(action, false);
-      button.classList.remove("held");
-    }
-  };
-  for (const kind of ["pointerup", "pointercancel", "pointerleave"]) {
-    button.addEventListener(kind, letGo);
-  }
-}
-
-for (const button of document.querySelectorAll("[data-action]")) {
-  holdWhileTouched(button, actions[button.dataset.action]);
-}
-
 const removeTiles = document.getElementById("remove");
-removeTiles.addEventListener("pointerdown", (event) => {
-  event.preventDefault();
-  const on = removeTiles.getAttribute("aria-pressed") !== "true";
-  removeTiles.setAttribute("aria-pressed", on ? "true" : "false");
-});
 
 // Where a tap took effect, for a moment.
 function markAt(event) {
@@ -281,29 +221,105 @@ function markAt(event) {
   mark.addEventListener("animationend", () => mark.remove());
 }
 
-let finger = null;  // the pointer of the finger on the picture
-canvas.addEventListener("pointerdown", (event) => {
-  if (event.pointerType === "mouse" || finger !== null) {
+// Each finger is followed wherever it goes, whatever it first touched: a
+// control is held while any finger is on it, so a thumb rolls from one
+// walk to the other, and a finger that slides onto a control presses it.
+// The picture is touched only by a finger that lands on it, one at a time,
+// and let go when that finger slides off it; "remove tiles" switches only
+// when a finger lands on it.
+const fingers = new Map();  // pointer: the control or the picture it holds, or null
+const heldBy = new Map();  // control: how many fingers hold it
+
+// A finger that holds a control keeps it over the narrow gaps between
+// controls: a thumb rolling from one walk to the other never lets go.
+const slop = 12;
+
+function near(control, x, y) {
+  const box = control.getBoundingClientRect();
+  return x >= box.left - slop && x <= box.right + slop && y >= box.top - slop &&
+         y <= box.bottom + slop;
+}
+
+function controlAt(x, y, held) {
+  const element = document.elementFromPoint(x, y);
+  const control = element && element.closest("[data-action]");
+  if (control && control.closest(".controls")) {
+    return control;
+  }
+  return held && held !== canvas && near(held, x, y) ? held : null;
+}
+
+function hold(control, down) {
+  const count = (heldBy.get(control) || 0) + (down ? 1 : -1);
+  heldBy.set(control, count);
+  if (count === (down ? 1 : 0)) {
+    touchControl(actions[control.dataset.action], down);
+    control.classList.toggle("held", down);
+  }
+}
+
+function letGo(held, event) {
+  if (held === canvas) {
+    touchPicture(event, false);
+  } else if (held) {
+    hold(held, false);
+  }
+}
+
+function pictureHeld() {
+  return [...fingers.values()].includes(canvas);
+}
+
+document.addEventListener("pointerdown", (event) => {
+  if (event.pointerType === "mouse") {
     return;
   }
-  event.preventDefault();
-  finger = event.pointerId;
-  markAt(event);
-  touchPicture(event, true);
-});
-canvas.addEventListener("pointermove", (event) => {
-  if (event.pointerId === finger) {
+  const onPicture = event.target === canvas && !pictureHeld();
+  const control = onPicture ? null : controlAt(event.clientX, event.clientY);
+  if (event.target === removeTiles) {
+    const on = removeTiles.getAttribute("aria-pressed") !== "true";
+    removeTiles.setAttribute("aria-pressed", on ? "true" : "false");
+  }
+  if (onPicture || control || event.target === removeTiles) {
+    event.preventDefault();
+  }
+  fingers.set(event.pointerId, onPicture ? canvas : control);
+  if (onPicture) {
+    markAt(event);
     touchPicture(event, true);
+  } else if (control) {
+    hold(control, true);
   }
 });
+
+document.addEventListener("pointermove", (event) => {
+  if (!fingers.has(event.pointerId)) {
+    return;
+  }
+  const held = fingers.get(event.pointerId);
+  if (held === canvas && document.elementFromPoint(event.clientX, event.clientY) === canvas) {
+    touchPicture(event, true);
+    return;
+  }
+  const control = controlAt(event.clientX, event.clientY, held);
+  if (control !== held) {
+    letGo(held, event);
+    fingers.set(event.pointerId, control);
+    if (control) {
+      hold(control, true);
+    }
+  }
+});
+
 for (const kind of ["pointerup", "pointercancel"]) {
-  canvas.addEventListener(kind, (event) => {
-    if (event.pointerId === finger) {
-      touchPicture(event, false);
-      finger = null;
+  document.addEventListener(kind, (event) => {
+    if (fingers.has(event.pointerId)) {
+      letGo(fingers.get(event.pointerId), event);
+      fingers.delete(event.pointerId);
     }
   });
 }
+
 // The browser's SDL would take a touch for a click of its own, and the
 // browser would make mouse events of it: the touch is the page's alone. A
 // touchcancel cannot be cancelled.
@@ -316,9 +332,11 @@ for (const kind of ["touchstart", "touchmove", "touchend", "touchcancel"]) {
   }, {capture: true, passive: false});
 }
 addEventListener("touchstart", () => {
+  document.body.classList.remove("pad-played");
   if (!touchScreen) {
     touchScreen = true;
     fit();
+    device = "touch";
     showHelp();
   }
 }, {capture: true, passive: true});
@@ -328,28 +346,84 @@ document.addEventListener("contextmenu", (event) => {
   }
 });
 
+// ---------------------------------------------------------------------------
+// The line under the picture: what the picture shows, in a live region that
+// a screen reader reads out as it changes, and the inputs of the device last
+// used (the game names its keys and pad buttons as its controls bind them).
+
+let device = touchScreen ? "touch" : "keys";
+let shown = {screen: "main menu", upsideDown: false, coins: 0};
+const controlsInWords = {
+  keys: "a and d walk, w jumps, space turns the level, escape pauses, the mouse builds and " +
+        "its right button removes",
+  pad: "the left stick or the cross walks, south (A) jumps, east (B) turns the level, " +
+       "start pauses, the right stick moves a cursor, RB builds there, LB removes",
+  touch: "\u25c0 \u25b6 walk, jump jumps, turn turns the level, pause pauses; tap the " +
+         "level to build, with \u201cremove tiles\u201d to take away",
+};
+const howToPlay = {
+  keys: "press space",
+  pad: "press south (A) or start",
+  touch: "tap the picture",
+};
+const coinRule = "Coins are taken only upside down; turning upright brings them all back.";
+
+// Keys are named as the game names them (a, not A): each device's words
+// follow its name.
+const deviceNames = {keys: "Keys", pad: "Pad", touch: "Touch"};
+
+function whatIsShown() {
+  const coins = shown.coins === 1 ? "1 coin left" : shown.coins + " coins left";
+  switch (shown.screen) {
+    case "play":
+      return (shown.upsideDown ? "Upside down, " : "Upright, ") + coins + ".";
+    case "pause":
+      return "Paused: " + howToPlay[device] + " to play on.";
+    case "end screen":
+      return "The end, every level cleared: " + howToPlay[device] + " to play on.";
+    default:
+      return "Main menu: " + howToPlay[device] + " to play.";
+  }
+}
+
+function showState(text) {
+  if (state.textContent !== text) {
+    state.textContent = text;
+  }
+}
+
 function showHelp() {
-  status.textContent = touchScreen
-    ? "\u25c0 \u25b6 walk; tap the level to build, with \u201cremove tiles\u201d to take away"
-    : "a and d walk, w jumps, space turns the world, the mouse builds (the right button " +
-      "removes), Escape pauses; a gamepad plays too";
+  if (document.body.classList.contains("refused")) {
+    return;
+  }
+  showState(whatIsShown());
+  const text = deviceNames[device] + ": " + controlsInWords[device] + ". " + coinRule;
+  if (help.textContent !== text) {
+    help.textContent = text;
+    fit();
+  }
 }
 
 fit();
 
-// index.html?mute plays without sound, as korvn --mute does, and
-// ?speed=PERCENT a slower game, as korvn --speed PERCENT does.
-const query = new URLSearchParams(location.search);
+// index.html?mute plays without sound, as korvn --mute does,
+// ?speed=PERCENT a slower game, as korvn --speed PERCENT does, and
+// ?nofocuspause plays on when the page is hidden or loses the focus, as
+// korvn --no-focus-pause does.
 const gameArguments = query.has("mute") ? ["--mute"] : [];
 if (query.has("speed")) {
   gameArguments.push("--speed", query.get("speed"));
+}
+if (query.has("nofocuspause")) {
+  gameArguments.push("--no-focus-pause");
 }
 // What the game refuses before its first frame (a bad ?speed=, say) is
 // shown where the picture would be, in its own words.
 function showRefusal(text) {
   document.getElementById("refusal").textContent = text;
   document.body.classList.add("refused");
-  status.textContent = "The game cannot start with this address.";
+  state.textContent = "The game cannot start with this address.";
+  help.textContent = "";
 }
 
 function takeErrorLine(text) {
@@ -377,7 +451,7 @@ var Module = {
     if (text === "") {
       showHelp();
     } else {
-      status.textContent = text;
+      state.textContent = text;
     }
     fit();
   },
@@ -386,13 +460,29 @@ var Module = {
     canvas.focus();
   },
   onFrameDrawn: askForACopy,
-  // Called by the game as it goes between a menu and play.
-  onInputContext: (menu) => {
-    inMenu = menu !== 0;
-    if (inMenu) {
-      listenAWhile();
-    } else {
-      listenForGamepads(false);
-    }
+  // What the game shows, and which device it heard last.
+  onShown: (screen, upsideDown, coins) => {
+    shown = {screen: screen, upsideDown: upsideDown, coins: coins};
+    showHelp();
+  },
+  onDeviceInUse: (name) => {
+    device = name;
+    document.body.classList.toggle("pad-played", name === "pad");
+    showHelp();
+  },
+  onControlsNamed: (keys, pad) => {
+    controlsInWords.keys = keys;
+    controlsInWords.pad = pad;
+    showHelp();
+  },
+  // A pad's back button in a menu: a page may close only a window a script
+  // opened; elsewhere it says how to leave.
+  onLeave: () => {
+    window.close();
+    setTimeout(() => {
+      if (!window.closed) {
+        showState("A page cannot close itself: close its tab or window to leave.");
+      }
+    }, 100);
   },
 };

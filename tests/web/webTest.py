@@ -207,12 +207,24 @@ STAND_IN_PAD = """
       pad.timestamp += 1;
     };
     addEventListener("load", () => dispatchEvent(new Event("gamepadconnected")));"""
+# The same pad, plugged in only when the test says (korvnPlugInPad), as a
+# browser tells of a pad that came.
+LATE_PAD = STAND_IN_PAD.replace(
+    "navigator.getGamepads = () => [pad];", """let plugged = false;
+    navigator.getGamepads = () => plugged ? [pad] : [];
+    window.korvnPlugInPad = () => {
+      plugged = true;
+      const came = new Event("gamepadconnected");
+      Object.defineProperty(came, "gamepad", {value: pad});
+      dispatchEvent(came);
+    };""").replace(
+    'addEventListener("load", () => dispatchEvent(new Event("gamepadconnected")));', "")
 # A pad some drivers list half made: no axes, and no buttons.
 HALF_MADE_PAD = """
     navigator.getGamepads = () => [{id: "A half-made pad", index: 0, connected: true,
                                     mapping: "", timestamp: 1, axes: null, buttons: null}];
     addEventListener("load", () => dispatchEvent(new Event("gamepadconnected")));"""
-PAD_SOUTH, PAD_EAST, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_START = 0, 1, 4, 5, 9
+PAD_SOUTH, PAD_EAST, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_BACK, PAD_START = 0, 1, 4, 5, 8, 9
 PAD_CROSS_LEFT = 14
 PAD_STICK_X, PAD_AIM_X, PAD_AIM_Y = 0, 2, 3
 CURSOR_WHITE = fact_colour("cursorColour")
@@ -241,9 +253,8 @@ class Page:
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                     {"source": COUNT_CANVAS_WORK})
         if pad:
-            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                        {"source": HALF_MADE_PAD if pad == "half made"
-                                         else STAND_IN_PAD})
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+                "source": {"half made": HALF_MADE_PAD, "late": LATE_PAD}.get(pad, STAND_IN_PAD)})
         # Each line the page writes, with when it was written.
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": (
             "window.korvnLines = []; const log = console.log;"
@@ -369,6 +380,36 @@ class Page:
         """The on-screen control named so (by its label or its text)."""
         return ("[...document.querySelectorAll('button')].find(b => "
                 "(b.getAttribute('aria-label') || b.textContent) === %r)" % name)
+
+    def spy_on_touch_controls(self):
+        """From now on the page notes each press and release of a touch
+        control the game is given, with the frames played by then."""
+        # The page's export binds itself anew at its first call: the spy
+        # stays in its place whatever is put there.
+        self.driver.execute_script("""
+            window.korvnControlCalls = [];
+            let control = Module._korvnTouchControl;
+            const spy = (action, down) => {
+              window.korvnControlCalls.push([action, down, Module.framesPlayed || 0]);
+              return control(action, down);
+            };
+            Object.defineProperty(Module, "_korvnTouchControl", {
+              get: () => spy, set: (bound) => { control = bound; }});""")
+
+    def touch_control_calls(self):
+        return self.driver.execute_script("return window.korvnControlCalls")
+
+    def line(self, part):
+        """The text of the line under the picture: its state or its help."""
+        return self.driver.execute_script(
+            "return document.getElementById(arguments[0]).textContent", part)
+
+    def slide(self, start, end, steps=6):
+        """A finger already down at start slides to end."""
+        for step in range(1, steps + 1):
+            share = step / steps
+            self.touch("touchMove", {1: (start[0] + (end[0] - start[0]) * share,
+                                         start[1] + (end[1] - start[1]) * share)})
 
     def centre_of_control(self, name):
         x, y, w, h = self.rect_of(self.control(name))
@@ -951,6 +992,152 @@ class WebTest(unittest.TestCase):
         walked = wall_gaps(page.canvas())["left"]
         self.assertTrue(walked is None or walked > start["left"] + 2 * TILE,
                         "the walk while jumping: %s to %s" % (start["left"], walked))
+
+    def test_a_thumb_rolls_between_the_walk_buttons_and_slides_onto_jump(self):
+        page = self.open(390, 844, touch=True)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        page.tap_canvas(300, 300)
+        self.assertTrue(poll(lambda: settled(page)))
+        self.assertIn("\u25c0 \u25b6 walk", page.line("help"))
+        page.spy_on_touch_controls()
+        left, right = page.centre_of_control("walk left"), page.centre_of_control("walk right")
+        walk_left, walk_right, jump = 0, 1, 2
+        # Down on the left walk until the figure has walked, then rolled
+        # onto the right one and held there until it reaches the wall.
+        start = wall_gaps(page.canvas())["left"]
+        page.touch("touchStart", {1: left})
+        self.assertTrue(poll(lambda: wall_gaps(page.canvas())["left"] != start), "walked left")
+        page.slide(left, right)
+        self.assertTrue(poll(lambda: at_wall(page, "right")), "walked right")
+        page.touch("touchEnd", {})
+        calls = page.touch_control_calls()
+        self.assertEqual([call[:2] for call in calls],
+                         [[walk_left, 1], [walk_left, 0], [walk_right, 1], [walk_right, 0]])
+        self.assertEqual(calls[1][2], calls[2][2], "a frame without a walk between")
+        # A finger that lands on the picture (upside down, where it builds
+        # nothing) and slides onto jump jumps.
+        page.tap_control("turn the level")
+        self.assertTrue(poll(lambda: shows_mark(page.canvas(), UPSIDE_DOWN_MARK)))
+        self.assertTrue(poll(lambda: settled(page)))
+        standing = floor_top(page.canvas())
+        page.watch_the_floor()
+        on_picture = page.on_canvas(WINDOW // 2, 60)
+        page.touch("touchStart", {1: on_picture})
+        page.slide(on_picture, page.centre_of_control("jump"))
+        poll(lambda: page.lowest_floor() - standing > TILE)
+        page.touch("touchEnd", {})
+        self.assertGreater(page.lowest_floor() - standing, TILE, "the jump's rise")
+        self.assertEqual([call[:2] for call in page.touch_control_calls()[-2:]],
+                         [[jump, 1], [jump, 0]])
+
+    def thumbs_reach(self, page, width, height, walk_side):
+        """The controls at the lower corners, walking on walk_side, jump on
+        the other side from turn and far from it."""
+        self.fits_the_screen(page, width, height)
+        rects = {name: page.rect_of(page.control(name)) for name in self.CONTROLS}
+        for name, (x, y, w, h) in rects.items():
+            self.assertGreater(y + h / 2, height / 2, (name, width, height))
+        ground = max(y + h for x, y, w, h in rects.values())
+        self.assertGreaterEqual(ground, height - 40, (width, height))
+        walk_x = rects["walk left"][0] + rects["walk left"][2] / 2
+        self.assertEqual(walk_x < width / 2, walk_side == "left", (width, height, walk_side))
+        # Jump and turn on opposite sides, at least a thumb's width apart.
+        (jx, jy, jw, jh), (tx, ty, tw, th) = rects["jump"], rects["turn the level"]
+        self.assertNotEqual(jx + jw / 2 < width / 2, tx + tw / 2 < width / 2)
+        apart = max(jx - (tx + tw), tx - (jx + jw))
+        print("jump and turn %.0f CSS px apart at %dx%d" % (apart, width, height))
+        self.assertGreaterEqual(apart, 60)
+        corner = min(rects["walk left"][0], rects["jump"][0], width - (rects["walk right"][0] + rects["walk right"][2]),
+                     width - (rects["jump"][0] + rects["jump"][2]))
+        self.assertLessEqual(corner, 40, (width, height))
+
+    def test_the_controls_sit_where_the_thumbs_rest_for_either_hand(self):
+        page = self.open(390, 844, touch=True)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        self.thumbs_reach(page, 390, 844, "left")
+        # In portrait the picture is at the top, clear of the controls.
+        _, top, _, size = page.rect_of("document.getElementById('canvas')")
+        _, turn_top, _, _ = page.rect_of(page.control("turn the level"))
+        self.assertLessEqual(top, 10)
+        self.assertLessEqual(top + size, turn_top)
+        page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True})
+        self.assertTrue(poll(lambda: page.driver.execute_script(
+            "return document.body.classList.contains('landscape')")))
+        self.thumbs_reach(page, 844, 390, "left")
+        left_handed = self.open(390, 844, query="?hand=left", touch=True)
+        self.assertTrue(poll(lambda: shows_picture(left_handed.canvas(),
+                                                   data_picture("mainMenuPicture"))))
+        self.thumbs_reach(left_handed, 390, 844, "right")
+
+    def test_a_pad_that_comes_late_plays_names_its_buttons_and_cannot_close_the_page(self):
+        page = self.open(pad="late")
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        self.assertIn("w jumps", page.line("help"))
+        # Half a minute of the page's own clock in the menu, then the pad.
+        shown_at = page.driver.execute_script("return performance.now()")
+        self.assertTrue(poll(lambda: page.driver.execute_script("return performance.now()")
+                             - shown_at >= 30000, DEADLINE + 30))
+        page.driver.execute_script("window.korvnPlugInPad()")
+        page.tap_pad(PAD_SOUTH)
+        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "south plays")
+        self.assertTrue(poll(lambda: "south (A) jumps" in page.line("help")), page.line("help"))
+        self.assertTrue(poll(lambda: page.line("state").startswith("Upright, ")),
+                        page.line("state"))
+        self.assertTrue(poll(lambda: page.driver.execute_script(
+            "return document.body.classList.contains('pad-played')")))
+        # Back in a menu asks the page to close, which a page a player
+        # opened cannot: it says so.
+        page.tap_pad(PAD_START)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(),
+                                                   data_picture("pauseMenuPicture"))))
+        self.assertEqual(page.line("state"), "Paused: press south (A) or start to play on.")
+        page.tap_pad(PAD_BACK)
+        self.assertTrue(poll(lambda: "cannot close itself" in page.line("state")),
+                        page.line("state"))
+        page.key(" ")
+        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "space plays on")
+        self.assertTrue(poll(lambda: "w jumps" in page.line("help")), page.line("help"))
+
+    HIDE_THE_PAGE = """
+        Object.defineProperty(document, "hidden", {get: () => true, configurable: true});
+        Object.defineProperty(document, "visibilityState", {get: () => "hidden",
+                                                            configurable: true});
+        document.dispatchEvent(new Event("visibilitychange"));"""
+    SHOW_THE_PAGE = """
+        delete document.hidden;
+        delete document.visibilityState;
+        document.dispatchEvent(new Event("visibilitychange"));"""
+
+    def test_a_hidden_or_unfocused_page_pauses_unless_told_not_to(self):
+        page = self.open()
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        self.assertEqual(page.driver.execute_script(
+            "return document.getElementById('state').getAttribute('role')"), "status")
+        page.key(" ")
+        self.assertTrue(poll(lambda: settled(page)))
+        page.driver.execute_script(self.HIDE_THE_PAGE)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(),
+                                                   data_picture("pauseMenuPicture"))), "hidden")
+        self.assertEqual(page.line("state"), "Paused: press space to play on.")
+        page.driver.execute_script(self.SHOW_THE_PAGE)
+        page.key(" ")
+        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "played on")
+        self.assertTrue(poll(lambda: settled(page)))
+        page.driver.execute_script("dispatchEvent(new Event('blur'))")
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(),
+                                                   data_picture("pauseMenuPicture"))), "blurred")
+        # With ?nofocuspause the game plays on, hidden, frame after frame.
+        playing_on = self.open(query="?nofocuspause")
+        self.assertTrue(poll(lambda: shows_picture(playing_on.canvas(),
+                                                   data_picture("mainMenuPicture"))))
+        playing_on.key(" ")
+        self.assertTrue(poll(lambda: settled(playing_on)))
+        playing_on.driver.execute_script(self.HIDE_THE_PAGE)
+        playing_on.driver.execute_script("dispatchEvent(new Event('blur'))")
+        self.assertTrue(playing_on.wait_frames(8))
+        self.assertTrue(shows_panel(playing_on.canvas()))
+        self.assertFalse(shows_picture(playing_on.canvas(), data_picture("pauseMenuPicture")))
 
     def test_the_page_mutes_and_slows_as_the_game_does(self):
         page = self.open(query="?mute&speed=60")
