@@ -71,7 +71,8 @@ struct Bench {
         display->screen = window.get();
     }
 
-    // Every inner cell solid, and ten coins.
+    // Every inner cell solid, and ten coins among them, on a level of any
+    // size (on the largest, a diagonal from the second row).
     static void fillLevel(Level& level) {
         level.coins.clear();
         for (int r = 1; r < level.rows - 1; ++r) {
@@ -80,7 +81,7 @@ struct Bench {
             }
         }
         for (int i = 0; i < 10; ++i) {
-            level.coins[2 + i][1 + 2 * i] = 1;
+            level.coins[1 + (1 + i) % (level.rows - 2)][1 + 2 * i % (level.cols - 2)] = 1;
         }
     }
 };
