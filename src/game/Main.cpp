@@ -227,7 +227,8 @@ int korvn::main(int argc, char* argv[]) {
         return 1;
     }
     useControls(controlsOf(controlsPath, controls));
-    pauseWhenLookedAway(!options.noFocusPause);
+    // A replay is watched, not played: it pauses only where its play did.
+    pauseWhenLookedAway(replayer == nullptr && !options.noFocusPause);
     if (recorder != nullptr && !recorder->begin(objects.display->mode)) {
         sayWhyTheRecordingStopped(*recorder, options);
     }

@@ -28,11 +28,6 @@ bool takeTheFirstWaiting(SDL_Event* event) {
     return true;
 }
 
-bool lookedAway(const SDL_Event& event) {
-    return event.type == SDL_ACTIVEEVENT && event.active.gain == 0 &&
-           (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0;
-}
-
 int keySymbolOf(const SDL_Event& keyEvent) {
     static_assert(sizeof(SDLKey) == sizeof(int), "SDLKey is read as an int");
     int symbol = 0;

@@ -43,6 +43,26 @@ TEST(LookingAwayTest, TheFocusTakenAwayInPlayPausesTheGame) {
     EXPECT_EQ(game.err(), "");
 }
 
+// The game's own switch to full screen grabs the keyboard, which takes the
+// focus from its window for a moment: that is no player looking away.
+TEST(LookingAwayTest, F11InPlayWithTheFocusOnTheWindowPlaysOn) {
+    GameSession game;
+    ASSERT_TRUE(game.startPlay());
+    game.giveFocusToTheGame();
+    game.tap(XK_F11);
+    ASSERT_TRUE(game.waitForWholeScreen([](const Canvas& shot) {
+        return shot.width == 800 && shot.at(100 + 300, 50 + 250) == levelBackground;
+    }));
+    game.moveMouseOnScreen(400, 350);
+    game.tap(XK_F11);
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Canvas& shot) { return shot.width == 600 && showsLevelAboveTheFigure(shot); }));
+    ASSERT_TRUE(game.waitForFrames(30));
+    EXPECT_FALSE(showsPauseMenu(game.screenshot()));
+    game.close();
+    EXPECT_EQ(game.waitForExit(), 0);
+}
+
 // With --no-focus-pause the game plays on: a pad's walk, which no change of
 // keyboard stops, goes on moving the scene.
 TEST(LookingAwayTest, WithNoFocusPauseTheFigureWalksOn) {

@@ -119,6 +119,15 @@ int nextSystemEvent(SDL_Event* event) {
 // drag would go on editing, so the place off the window is asked of X
 // itself: SDL 1.2 says the window has lost the mouse, but SDL 2's keeps it
 // while a button is held.
+// SDL's own grab of the keyboard, as it goes full screen, takes the focus
+// and gives it back at once: only a loss that SDL still holds as the game
+// reads it is a player who looked away.
+bool lookedAway(const SDL_Event& event) {
+    const Uint8 lost = event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE);
+    return event.type == SDL_ACTIVEEVENT && event.active.gain == 0 && lost != 0 &&
+           (SDL_GetAppState() & lost) != lost;
+}
+
 void readTheMouse(int& x, int& y) {
     if (pointerFromX(x, y)) {
         return;

@@ -107,6 +107,11 @@ void sayAsTheDesktopDoes(SDL_Event& event) {
 
 }  // namespace
 
+bool lookedAway(const SDL_Event& event) {
+    return event.type == SDL_ACTIVEEVENT && event.active.gain == 0 &&
+           (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0;
+}
+
 // The browser's SDL queues every kind of event and cannot be told to drop
 // any, so the others are passed over as they come.
 void ignoreUnreadEvents() {}
