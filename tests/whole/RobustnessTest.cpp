@@ -208,7 +208,12 @@ TEST(RobustnessTest, AWindowDestroyedByAnotherProgramEndsTheGame) {
             ASSERT_TRUE(game.startPlay());
             game.keyDown(XK_d);  // drawing every frame
         } else {
+            // The menu shown: the game is through its start, whichever SDL
+            // made the window.
             ASSERT_TRUE(game.waitForWindow());
+            ASSERT_TRUE(game.waitForScreen([](const Canvas& shot) {
+                return showsPicture(shot, assets::mainMenuPicture.name);
+            }));
         }
         game.destroyWindow();
         EXPECT_EQ(game.waitForExit(), 0) << (inPlay ? "in play" : "in the menu");
