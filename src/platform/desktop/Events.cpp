@@ -9,6 +9,8 @@ static_assert(SDLK_LAST == keyTableSize, "the key table holds every SDL 1.2 key 
 
 namespace {
 
+bool windowSeenGone = false;
+
 // A window of the game's destroyed under it can never be closed: the game
 // takes it as the close request. Another window's end is no news of ours
 // (SDL 2's SDL 1.2 makes and ends windows of its own).
@@ -24,6 +26,7 @@ bool ourWindowDestroyed(const SDL_Event& event) {
     const bool ours = SDL_GetWMInfo(&info) <= 0 || gone == info.info.x11.wmwindow ||
                       gone == info.info.x11.window || gone == info.info.x11.fswindow;
     if (ours) {
+        windowSeenGone = true;
         windowDestroyedUnderTheGame();
     }
     return ours;
@@ -71,6 +74,35 @@ bool pointerFromX(int& x, int& y) {
     return found == True;
 }
 
+// The news of the window's end can be lost on its way (SDL 2's SDL 1.2
+// takes X's messages through queues of its own): every so often the game
+// asks X itself whether the window it draws into is still there.
+constexpr int gatheringsBetweenLooks = 30;
+
+bool ourWindowIsGone() {
+    static int gatherings = 0;
+    if (windowSeenGone || ++gatherings < gatheringsBetweenLooks) {
+        return false;
+    }
+    gatherings = 0;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11 || info.info.x11.window == 0) {
+        return false;
+    }
+    XWindowAttributes attributes;
+    info.info.x11.lock_func();
+    // A window that is gone is a BadWindow, which the game's X error
+    // handler passes over.
+    windowSeenGone =
+        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0;
+    info.info.x11.unlock_func();
+    if (windowSeenGone) {
+        windowDestroyedUnderTheGame();
+    }
+    return windowSeenGone;
+}
+
 }  // namespace
 
 // The window's own messages, of which SDL reads none, come through too:
@@ -98,6 +130,11 @@ void gatherSystemEvents() {
         if (readHere(next.type)) {
             waitingEvents().push_back(next);
         }
+    }
+    if (ourWindowIsGone()) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        waitingEvents().push_back(quit);
     }
 }
 
