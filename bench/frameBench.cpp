@@ -9,6 +9,7 @@
 #include "game/GameObjects.h"
 #include "game/StateMachine.h"
 #include "level/Level.h"
+#include "pixels/Resampling.h"
 #include "platform/Clock.h"
 
 #include <benchmark/benchmark.h>
@@ -181,6 +182,33 @@ void BM_FullScreenFrame(benchmark::State& state) {
     timeAgainstPresenting(state, bench);
 }
 
+// The full screen's copy alone, 600 x 600 to 1080 x 1080 on a 1920 x 1080
+// screen, next to its floor: SDL's blit of a ready 1080 x 1080 picture.
+void BM_SharpCopy(benchmark::State& state) {
+    Picture picture{SDL_CreateRGBSurface(SDL_SWSURFACE, 600, 600, 32, 0, 0, 0, 0)};
+    Picture ready{SDL_CreateRGBSurface(SDL_SWSURFACE, 1080, 1080, 32, 0, 0, 0, 0)};
+    Picture screen{SDL_CreateRGBSurface(SDL_SWSURFACE, 1920, 1080, 32, 0, 0, 0, 0)};
+    // Cells of 50 pixels in a few colours, as a level shows them.
+    auto* pixels = static_cast<Uint32*>(picture->pixels);
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            pixels[y * picture->pitch / 4 + x] =
+                0x203040u * static_cast<Uint32>((x / 50 + y / 50) % 4);
+        }
+    }
+    Resampling sharp(600, 1080);
+    double floorSeconds = 0;
+    double copySeconds = 0;
+    for (auto _ : state) {
+        SDL_Rect at = {420, 0, 0, 0};
+        floorSeconds += timed([&] { SDL_UpperBlit(ready.get(), nullptr, screen.get(), &at); });
+        const double seconds = timed([&] { sharp.copy(picture.get(), screen.get(), 420, 0); });
+        copySeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["per_floor"] = copySeconds / floorSeconds;
+}
+
 // The figure standing still: the frame shows what the window shows.
 void BM_RestingFrame(benchmark::State& state) {
     Bench bench(12, 15, false);
@@ -256,6 +284,7 @@ BENCHMARK(BM_FullScreenFrame)
     ->Args({1920, 1080})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SharpCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstPauseFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,10 @@
 #include <cstring>
 #include <numeric>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr uint32_t whole = 256;
@@ -43,18 +47,24 @@ void mixBytes(const uint8_t* first, const uint8_t* second, uint16_t weight, uint
 // Each picture pixel of a row with its mix beside it: blocks of pictures
 // pixels that take 2 pictures - 1 screen pixels. The last mix of a block
 // falls on the next block's first pixel, which is written after it; the
-// row's very last goes one past its end. A size of block the compiler
+// row's last block ends on its picture pixel. A size of block the compiler
 // knows it lays out as a few wide moves.
 template <int32_t known>
 void interleave(const Uint32* row, const Uint32* mixes, Uint32* out, int32_t from,
                 int32_t pictures) {
     const int32_t block = known > 0 ? known : pictures;
-    for (int32_t start = 0; start < from; start += block, out += 2 * block - 1) {
+    const int32_t last = from - block;
+    for (int32_t start = 0; start < last; start += block, out += 2 * block - 1) {
         for (int32_t j = 0; j < block; ++j) {
             out[2 * j] = row[start + j];
             out[2 * j + 1] = mixes[start + j];
         }
     }
+    for (int32_t j = 0; j < block - 1; ++j) {
+        out[2 * j] = row[last + j];
+        out[2 * j + 1] = mixes[last + j];
+    }
+    out[2 * (block - 1)] = row[from - 1];
 }
 
 }  // namespace
@@ -106,14 +116,19 @@ void Resampling::planBlocks() {
             static_cast<uint16_t>(((blockOut - k) * whole + (blockOut + 1) / 2) / (blockOut + 1));
         std::fill_n(mixWeights.begin() + 4 * pixel, 4, share);
     }
-    mixes.resize(static_cast<size_t>(from) + 1);
+    mixes.resize(static_cast<size_t>(from));
 }
 
 void Resampling::reduceInBlocks(const Uint32* row, Uint32* out) {
+#if defined(__SSE2__)
+    if (blockPictures == 4 || blockPictures == 5) {
+        reduceInSmallBlocks(row, out);
+        return;
+    }
+#endif
     const size_t bytes = 4 * static_cast<size_t>(from - 1);
     mixBytes(reinterpret_cast<const uint8_t*>(row), reinterpret_cast<const uint8_t*>(row + 1),
              mixWeights.data(), reinterpret_cast<uint8_t*>(mixes.data()), bytes);
-    mixes[static_cast<size_t>(from - 1)] = row[from - 1];
     switch (blockPictures) {
         case 4:  // 1050 lines
             return interleave<4>(row, mixes.data(), out, from, blockPictures);
@@ -124,8 +139,66 @@ void Resampling::reduceInBlocks(const Uint32* row, Uint32* out) {
     }
 }
 
-// The picture's row mixed across to the screen's width, kept for the screen
-// rows that follow it.
+#if defined(__SSE2__)
+// Blocks of 4 or 5 picture pixels (1050 and 1080 lines), the first four of
+// each mixed with their neighbours in one pass, four pixels at a time, and
+// laid out beside them in two moves: [a, ab, b, bc] and [c, cd, d, de].
+// Where a block has four, its last move's end falls on the next block's
+// first pixel, written after it. The row's last block is laid out as the
+// other sizes are, so that nothing is written past the row.
+void Resampling::reduceInSmallBlocks(const Uint32* row, Uint32* out) {
+    const int32_t block = blockPictures;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i all = _mm_set1_epi16(static_cast<short>(whole));
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixWeights.data()));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixWeights.data() + 8));
+    const __m128i lowRest = _mm_sub_epi16(all, low);
+    const __m128i highRest = _mm_sub_epi16(all, high);
+    const int32_t last = from - block;
+    for (int32_t start = 0; start < last; start += block, out += 2 * block - 1) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + start));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + start + 1));
+        const __m128i mixedLow =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), low),
+                                         _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), lowRest)),
+                           8);
+        const __m128i mixedHigh =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), high),
+                                         _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), highRest)),
+                           8);
+        const __m128i mixed = _mm_packus_epi16(mixedLow, mixedHigh);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi32(a, mixed));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi32(a, mixed));
+        if (block == 5) {
+            out[8] = row[start + 4];
+        }
+    }
+    const size_t bytes = 4 * static_cast<size_t>(block - 1);
+    mixBytes(reinterpret_cast<const uint8_t*>(row + last),
+             reinterpret_cast<const uint8_t*>(row + last + 1), mixWeights.data() + 4 * last,
+             reinterpret_cast<uint8_t*>(mixes.data()), bytes);
+    interleave<0>(row + last, mixes.data(), out, block, block);
+}
+#endif
+
+// The picture's row mixed across to the screen's width, exactly to pixels.
+void Resampling::widen(const Uint32* row, Uint32* out) {
+    if (blockOut > 0) {
+        reduceInBlocks(row, out);
+        return;
+    }
+    for (size_t i = 0; i < first.size(); ++i) {
+        const int32_t pixel = first[i];
+        out[i] = weight[i] == whole ? row[pixel] : mix(row[pixel], row[pixel + 1], weight[i]);
+    }
+}
+
+const Uint32* Resampling::pictureRow(const SDL_Surface* picture, int32_t row) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                           static_cast<ptrdiff_t>(row) * picture->pitch);
+}
+
+// The picture's row widened, kept for the screen rows that follow it.
 const Uint32* Resampling::widenedRowOf(const SDL_Surface* picture, int32_t row) {
     for (int kept = 0; kept < 2; ++kept) {
         if (widenedRow[kept] == row) {
@@ -135,24 +208,13 @@ const Uint32* Resampling::widenedRowOf(const SDL_Surface* picture, int32_t row) 
     // The older of the two makes way.
     const int slot = widenedRow[0] < widenedRow[1] ? 0 : 1;
     std::vector<Uint32>& line = widened[slot];
-    line.resize(static_cast<size_t>(to) + 1);  // one past, for the blocks' last mix
-    const auto* pixels = reinterpret_cast<const Uint32*>(
-        static_cast<const Uint8*>(picture->pixels) + static_cast<ptrdiff_t>(row) * picture->pitch);
-    if (blockOut > 0) {
-        reduceInBlocks(pixels, line.data());
-    } else {
-        for (size_t i = 0; i < first.size(); ++i) {
-            const int32_t pixel = first[i];
-            line[i] = weight[i] == whole ? pixels[pixel]
-                                         : mix(pixels[pixel], pixels[pixel + 1], weight[i]);
-        }
-    }
+    line.resize(static_cast<size_t>(to));
+    widen(pictureRow(picture, row), line.data());
     widenedRow[slot] = row;
     return line.data();
 }
 
 void Resampling::copy(SDL_Surface* picture, SDL_Surface* target, int32_t x, int32_t y) {
-    const int bytes = target->format->BytesPerPixel;
     const int left = std::max(0, x);
     const int right = std::min(target->w, x + to);
     const int top = std::max(0, y);
@@ -162,15 +224,75 @@ void Resampling::copy(SDL_Surface* picture, SDL_Surface* target, int32_t x, int3
     }
     widenedRow[0] = widenedRow[1] = -1;  // the picture is new
     SDL_LockSurface(target);
+    if (target->format->BytesPerPixel == 4 && right - left == to && bottom - top == to) {
+        copyWhole(picture,
+                  static_cast<Uint8*>(target->pixels) +
+                      static_cast<ptrdiff_t>(top) * target->pitch + left * 4,
+                  target->pitch);
+    } else {
+        copyCut(picture, target, x, y);
+    }
+    SDL_UnlockSurface(target);
+}
+
+// Each screen row written once, in place: a row that shows one picture row
+// is widened there (or copied from the row above, when that shows it too),
+// and a row between two picture rows is mixed from the rows above and
+// below it once both are written.
+void Resampling::copyWhole(const SDL_Surface* picture, Uint8* origin, int pitch) {
+    const size_t rowBytes = 4 * static_cast<size_t>(to);
+    auto rowAt = [&](int32_t i) {
+        return reinterpret_cast<Uint32*>(origin + ptrdiff_t{i} * pitch);
+    };
+    auto shows = [&](int32_t i, int32_t row) {
+        return i >= 0 && i < to && weight[static_cast<size_t>(i)] == whole &&
+               first[static_cast<size_t>(i)] == row;
+    };
+    // A row between two picture rows that the rows above and below it show.
+    auto waits = [&](int32_t i) {
+        const int32_t row = first[static_cast<size_t>(i)];
+        return weight[static_cast<size_t>(i)] != whole && shows(i - 1, row) &&
+               shows(i + 1, row + 1);
+    };
+    auto mixInto = [&](int32_t i, const Uint32* upper, const Uint32* lower) {
+        mixBytes(reinterpret_cast<const uint8_t*>(upper), reinterpret_cast<const uint8_t*>(lower),
+                 static_cast<uint16_t>(weight[static_cast<size_t>(i)]),
+                 reinterpret_cast<uint8_t*>(rowAt(i)), rowBytes);
+    };
+    for (int32_t i = 0; i < to; ++i) {
+        const int32_t row = first[static_cast<size_t>(i)];
+        if (shows(i, row)) {
+            if (shows(i - 1, row)) {
+                std::memcpy(rowAt(i), rowAt(i - 1), rowBytes);
+            } else {
+                widen(pictureRow(picture, row), rowAt(i));
+            }
+            if (i >= 1 && waits(i - 1)) {
+                mixInto(i - 1, rowAt(i - 2), rowAt(i));
+            }
+        } else if (!waits(i)) {
+            const Uint32* upper = shows(i - 1, row) ? rowAt(i - 1) : widenedRowOf(picture, row);
+            mixInto(i, upper, widenedRowOf(picture, row + 1));
+        }
+    }
+}
+
+// A copy that the target cuts, or of a depth that is copied unmixed.
+void Resampling::copyCut(const SDL_Surface* picture, SDL_Surface* target, int32_t x, int32_t y) {
+    const int bytes = target->format->BytesPerPixel;
+    const int left = std::max(0, x);
+    const int right = std::min(target->w, x + to);
+    const int top = std::max(0, y);
+    const int bottom = std::min(target->h, y + to);
     auto* pixels = static_cast<Uint8*>(target->pixels);
     const size_t rowBytes = static_cast<size_t>(right - left) * static_cast<size_t>(bytes);
     for (int row = top; row < bottom; ++row) {
         Uint8* line = pixels + static_cast<ptrdiff_t>(row) * target->pitch + left * bytes;
         const size_t i = static_cast<size_t>(row - y);
-        const int32_t pictureRow = first[i];
+        const int32_t pictureRowIndex = first[i];
         if (bytes != 4) {
             const auto* source = static_cast<const Uint8*>(picture->pixels) +
-                                 static_cast<ptrdiff_t>(pictureRow) * picture->pitch;
+                                 static_cast<ptrdiff_t>(pictureRowIndex) * picture->pitch;
             for (int col = left; col < right; ++col) {
                 std::memcpy(line + (col - left) * bytes,
                             source + first[static_cast<size_t>(col - x)] * bytes,
@@ -179,14 +301,13 @@ void Resampling::copy(SDL_Surface* picture, SDL_Surface* target, int32_t x, int3
             continue;
         }
         const auto* upper =
-            reinterpret_cast<const uint8_t*>(widenedRowOf(picture, pictureRow) + (left - x));
+            reinterpret_cast<const uint8_t*>(widenedRowOf(picture, pictureRowIndex) + (left - x));
         if (weight[i] == whole) {
             std::memcpy(line, upper, rowBytes);
             continue;
         }
-        const auto* lower =
-            reinterpret_cast<const uint8_t*>(widenedRowOf(picture, pictureRow + 1) + (left - x));
+        const auto* lower = reinterpret_cast<const uint8_t*>(
+            widenedRowOf(picture, pictureRowIndex + 1) + (left - x));
         mixBytes(upper, lower, static_cast<uint16_t>(weight[i]), line, rowBytes);
     }
-    SDL_UnlockSurface(target);
 }

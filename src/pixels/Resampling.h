@@ -44,5 +44,10 @@ private:
 
     void planBlocks();
     void reduceInBlocks(const Uint32* row, Uint32* out);
+    void reduceInSmallBlocks(const Uint32* row, Uint32* out);
+    void widen(const Uint32* row, Uint32* out);
+    static const Uint32* pictureRow(const SDL_Surface* picture, int32_t row);
     const Uint32* widenedRowOf(const SDL_Surface* picture, int32_t row);
+    void copyWhole(const SDL_Surface* picture, Uint8* origin, int pitch);
+    void copyCut(const SDL_Surface* picture, SDL_Surface* target, int32_t x, int32_t y);
 };
