@@ -386,8 +386,8 @@ SDL_Surface* Display::pictureInScreenFormat() {
 
 void Display::flip() {
     const bool changed = drawing.finish();
-    if (screen == nullptr || !changed) {
-        return;  // the window shows this picture already
+    if (screen == nullptr || !changed || windowIsGone()) {
+        return;  // the window shows this picture already, or is no more
     }
     if (putOnThePage(world)) {
         return;

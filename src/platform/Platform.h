@@ -25,6 +25,9 @@ int quitSignal();
 // shut down, which would ask X to destroy it again (SDL 2's SDL 1.2 hands
 // the error that follows to Xlib's own handler, which ends the process).
 void windowDestroyedUnderTheGame();
+// From then on nothing is drawn: SDL 2 draws through the system's OpenGL,
+// which can crash or hang drawing into a window that is gone.
+bool windowIsGone();
 
 // A decoded picture (freed here) in the format the game draws with: on the
 // desktop the screen's own with alpha, in a browser a copy in the game's
