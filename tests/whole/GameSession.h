@@ -53,6 +53,10 @@ struct GameOptions {
 class GameSession {
 public:
     static constexpr double deadline = 30.0;  // seconds; generous for sanitized builds
+    // A fast replay draws every frame of its play as quickly as the machine
+    // lets it: on a loaded machine, under SDL 2's software OpenGL, that can
+    // take many times as long.
+    static constexpr double fastReplayDeadline = 120.0;
 
     explicit GameSession(const GameOptions& options = {});
     ~GameSession();

@@ -129,7 +129,7 @@ TEST(ReplayTest, ARecordingThatCannotGrowStopsAndTheGamePlaysOn) {
     GameOptions options;
     options.arguments = {"--replay", recording, "--fast"};
     GameSession replay(options);
-    EXPECT_EQ(replay.waitForExit(), 0);
+    EXPECT_EQ(replay.waitForExit(GameSession::fastReplayDeadline), 0);
     EXPECT_NE(verdictOf(replay).find(frames.substr(0, frames.find(' ')) +
                                      " frames, all the recording holds"),
               std::string::npos)
@@ -155,7 +155,7 @@ TEST(ReplayTest, AClosedPipeOnStandardOutputLeavesTheVerdictsStatus) {
     options.arguments = {"--replay", keptPlay, "--fast", "--mute"};
     options.outputToAClosedPipe = true;
     GameSession replay(options);
-    EXPECT_EQ(replay.waitForExit(), 0);
+    EXPECT_EQ(replay.waitForExit(GameSession::fastReplayDeadline), 0);
     EXPECT_EQ(replay.err(), "");
 }
 
@@ -190,7 +190,8 @@ TEST(ReplayTest, AReplayEndsAsItDidInAnyWindow) {
         options.arguments = {"--replay", recording, "--fast", "--mute"};
         options.arguments.insert(options.arguments.end(), asked.begin(), asked.end());
         GameSession replay(options);
-        EXPECT_EQ(replay.waitForExit(), 0) << replay.out() << replay.err();
+        EXPECT_EQ(replay.waitForExit(GameSession::fastReplayDeadline), 0)
+            << replay.out() << replay.err();
         EXPECT_NE(verdictOf(replay).find("the game ends as it did when recorded"),
                   std::string::npos)
             << replay.out() << replay.err();

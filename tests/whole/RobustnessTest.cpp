@@ -189,7 +189,8 @@ TEST(RobustnessTest, ARandomPlayerForAMinute) {
     replayed.chooseDriver = false;
     replayed.environment["SDL_VIDEODRIVER"] = "dummy";
     GameSession replay(replayed);
-    EXPECT_EQ(replay.waitForExit(120), 0) << replay.out() << replay.err();
+    EXPECT_EQ(replay.waitForExit(GameSession::fastReplayDeadline), 0)
+        << replay.out() << replay.err();
     EXPECT_NE(replay.out().find("the game ends as it did when recorded"), std::string::npos)
         << replay.out();
     if (testing::Test::HasFailure()) {
