@@ -36,6 +36,8 @@ bool takeAWaitingQuit(SDL_Event* event);
 // the page was hidden or lost the focus. Each system says so with an
 // SDL_ACTIVEEVENT that gains nothing.
 bool lookedAway(const SDL_Event& event);
+// The loss that event told of still holds.
+bool stillLookingAway(const SDL_Event& loss);
 
 // The mouse in the window's pixels; (-1, -1) outside the window.
 void readTheMouse(int& x, int& y);

@@ -25,6 +25,13 @@ bool fingerShown = false;
 int fingerX = 0;
 int fingerY = 0;
 bool pauseOnLookingAway = true;
+// A loss of the focus pauses play once it has lasted a moment: SDL's own
+// grab of the keyboard as it goes full screen takes the focus and gives it
+// back, and on a busy machine the news of its return can come frames later.
+constexpr int32_t lookingAwayMilliseconds = 250;
+bool lossHeard = false;
+SDL_Event loss;
+int32_t lossHeardAt = 0;
 
 bool padEvent(Uint32 type) {
     return type == SDL_JOYAXISMOTION || type == SDL_JOYHATMOTION || type == SDL_JOYBUTTONDOWN ||
@@ -80,10 +87,24 @@ void takeTheTouches() {
     }
 }
 
+void attendToALoss() {
+    if (!lossHeard) {
+        return;
+    }
+    if (!stillLookingAway(loss)) {
+        lossHeard = false;
+    } else if (tickDifference(gameTime(frameTicks()), lossHeardAt) >= lookingAwayMilliseconds) {
+        actions.lookAway(ready);
+        lossHeard = false;
+    }
+}
+
 void translate(const SDL_Event& event) {
     if (event.type == SDL_ACTIVEEVENT) {
-        if (lookedAway(event) && pauseOnLookingAway) {
-            actions.lookAway(ready);
+        if (lookedAway(event) && pauseOnLookingAway && !lossHeard) {
+            lossHeard = true;
+            loss = event;
+            lossHeardAt = gameTime(frameTicks());
         }
         return;
     }
@@ -135,6 +156,7 @@ void forgetHeldInputs() {
     actions.forgetHeld();
     pad.forgetHeld();
     ready.clear();
+    lossHeard = false;
 }
 
 void useInputsFor(InputContext context) {
@@ -175,6 +197,7 @@ bool pictureUnder(const SDL_Rect& shown, int size, int screenX, int screenY, int
 int pollSystemEvent(SDL_Event* event) {
     attendToThePad();
     takeTheTouches();
+    attendToALoss();
     if (takeAWaitingCloseRequest(event)) {
         return 1;
     }

@@ -162,7 +162,12 @@ int nextSystemEvent(SDL_Event* event) {
 bool lookedAway(const SDL_Event& event) {
     const Uint8 lost = event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE);
     return event.type == SDL_ACTIVEEVENT && event.active.gain == 0 && lost != 0 &&
-           (SDL_GetAppState() & lost) != lost;
+           stillLookingAway(event);
+}
+
+bool stillLookingAway(const SDL_Event& loss) {
+    const Uint8 lost = loss.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE);
+    return (SDL_GetAppState() & lost) != lost;
 }
 
 void readTheMouse(int& x, int& y) {

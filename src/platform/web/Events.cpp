@@ -112,6 +112,12 @@ bool lookedAway(const SDL_Event& event) {
            (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)) != 0;
 }
 
+// The page's losses are the page's own, never a blink of SDL's: one it told
+// of stands.
+bool stillLookingAway(const SDL_Event&) {
+    return true;
+}
+
 // The browser's SDL queues every kind of event and cannot be told to drop
 // any, so the others are passed over as they come.
 void ignoreUnreadEvents() {}
