@@ -20,12 +20,9 @@ GameObjects::GameObjects(const WindowMode& windowMode, bool muted) {
     auto level = std::make_shared<Level>(facts::firstRows, facts::firstCols);
     level->scatterCoins();
     imageCache = std::make_unique<ImageCache>();
-    // The menus' pictures are decoded now, not in the frame that first
-    // shows one, which would come late.
-    for (const assets::Asset* menu :
-         {&assets::mainMenuPicture, &assets::pauseMenuPicture, &assets::endScreenPicture}) {
-        imageCache->readAhead(menu->path);
-    }
+    // The main menu's picture is decoded now, not in the frame that first
+    // shows it; the other menus' wait until it is on the screen.
+    imageCache->readAhead(assets::mainMenuPicture.path);
     sound = std::make_unique<Sound>(muted);
 
     game.display = display.get();
@@ -36,4 +33,13 @@ GameObjects::GameObjects(const WindowMode& windowMode, bool muted) {
     game.imageCache = imageCache.get();
     game.sound = sound.get();
     game.state = MenuMain;
+}
+
+// Before any other menu can be asked for, and before a sound can be: the
+// main menu's first frame plays none.
+void GameObjects::finishStarting() {
+    for (const assets::Asset* menu : {&assets::pauseMenuPicture, &assets::endScreenPicture}) {
+        imageCache->readAhead(menu->path);
+    }
+    sound->start();
 }

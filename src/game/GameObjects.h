@@ -23,10 +23,14 @@ struct GameObjects {
     Game game;
 
     // Builds the display, and only when it could be opened everything else:
-    // the timer, the input, the figure, the first level with its coins, an
-    // empty picture cache and the sound, silent unless asked for. The state
-    // is MenuMain.
+    // the timer, the input, the figure, the first level with its coins, a
+    // picture cache holding the main menu's picture and the sound, silent
+    // unless asked for and not yet started. The state is MenuMain.
     explicit GameObjects(const WindowMode& windowMode = {}, bool muted = true);
+    // What the main menu's first frame does without, done once it is shown
+    // so that the menu comes sooner: the other menus' pictures decoded, and
+    // the sound started.
+    void finishStarting();
     GameObjects(const GameObjects&) = delete;
     GameObjects& operator=(const GameObjects&) = delete;
 

@@ -82,15 +82,21 @@ std::string whyStopped(Replayer::Stop stop) {
 }
 
 // Plays the frames of the state machine until Quit, or the recording's end.
-int play(Game* game, const Options& options, Recorder* recorder, Replayer* replayer) {
+int play(GameObjects& objects, const Options& options, Recorder* recorder, Replayer* replayer) {
+    Game* game = &objects.game;
     auto frames = [&]() { return std::to_string(replayer->frameIndex()) + " frames"; };
     record(recorder, *game, options);  // the start-up
     if (replayer != nullptr && !replayer->endFrame(*game)) {
         say(options, wentApart("at its start"));
         return 1;
     }
+    bool started = false;
     while (game->state != Quit && (replayer == nullptr || replayer->framesLeft())) {
         runFrame(game);
+        if (!started) {
+            objects.finishStarting();  // the main menu is on the screen
+            started = true;
+        }
         record(recorder, *game, options);
         if (replayer == nullptr) {
             continue;
@@ -232,5 +238,5 @@ int korvn::main(int argc, char* argv[]) {
     if (recorder != nullptr && !recorder->begin(objects.display->mode)) {
         sayWhyTheRecordingStopped(*recorder, options);
     }
-    return play(&objects.game, options, recorder.get(), replayer.get());
+    return play(objects, options, recorder.get(), replayer.get());
 }

@@ -14,8 +14,14 @@ constexpr float madeWayGain = 0.3f;
 
 }  // namespace
 
-Sound::Sound(bool muted) {
-    if (muted || !openQuietly()) {
+Sound::Sound(bool muted) : wanted(!muted) {}
+
+void Sound::start() {
+    if (!wanted || started) {
+        return;
+    }
+    started = true;
+    if (!openQuietly()) {
         return;
     }
     Mix_AllocateChannels(static_cast<int>(effectCount * channelsEach));

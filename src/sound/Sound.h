@@ -15,11 +15,14 @@ using assets::Effect;
 using assets::effectCount;
 
 struct Sound {
-    // Muted, nothing is opened or loaded. Otherwise the audio device is
-    // opened, with whatever the audio libraries write to standard error kept
-    // from the player's console, and each effect is loaded from data/; a file
-    // that cannot be read is reported once and stays silent.
+    // Silent until started.
     explicit Sound(bool muted);
+    // Muted, nothing is opened or loaded. Otherwise, the first time, the
+    // audio device is opened, with whatever the audio libraries write to
+    // standard error kept from the player's console, and each effect is
+    // loaded from data/; a file that cannot be read is reported once and
+    // stays silent.
+    void start();
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
@@ -42,6 +45,8 @@ private:
     // buffer or more, before a restart a frame takes it again.
     static constexpr size_t channelsEach = 4;
 
+    bool wanted;
+    bool started = false;
     bool open = false;
     std::array<Mix_Chunk*, effectCount> chunks{};
     std::array<int, effectCount> asked{};

@@ -206,6 +206,9 @@ TEST_F(MenuPictureTest, AMissingMenuPictureIsReportedOnceWhenFirstShownAndTheMen
 
 TEST_F(MenuPictureTest, ThePauseAndEndPicturesAreReadBeforeTheyAreFirstShown) {
     world.emplace();
+    // As the game starts: the main menu shown, then the rest read.
+    runMenuFrame(&world->game);
+    world->objects.finishStarting();
     // Gone from the disk now: only a picture read at the start can be shown.
     dir.removePicture(assets::pauseMenuPicture.name);
     dir.removePicture(assets::endScreenPicture.name);
