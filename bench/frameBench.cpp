@@ -10,8 +10,11 @@
 #include "game/StateMachine.h"
 #include "level/Level.h"
 #include "pixels/Resampling.h"
+#include "platform/Files.h"
+#include "platform/PngCheck.h"
 #include "platform/Clock.h"
 
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -209,6 +212,27 @@ void BM_SharpCopy(benchmark::State& state) {
     state.counters["per_floor"] = copySeconds / floorSeconds;
 }
 
+// The main menu's picture as the start decodes it, from its bytes in
+// memory, next to SDL_image decoding the same bytes unchecked.
+void BM_MenuPictureDecode(benchmark::State& state) {
+    std::vector<unsigned char> bytes;
+    readRegularFile(assets::mainMenuPicture.path, largestPictureFile, bytes);
+    double floorSeconds = 0;
+    double decodeSeconds = 0;
+    for (auto _ : state) {
+        floorSeconds += timed([&] {
+            SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            SDL_FreeSurface(IMG_LoadPNG_RW(memory));
+            SDL_RWclose(memory);
+        });
+        const double seconds =
+            timed([&] { SDL_FreeSurface(decodePng(bytes.data(), bytes.size(), 2000)); });
+        decodeSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["per_sdl_image"] = decodeSeconds / floorSeconds;
+}
+
 // The figure standing still: the frame shows what the window shows.
 void BM_RestingFrame(benchmark::State& state) {
     Bench bench(12, 15, false);
@@ -285,6 +309,7 @@ BENCHMARK(BM_FullScreenFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SharpCopy)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuPictureDecode)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelChange)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstPauseFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 

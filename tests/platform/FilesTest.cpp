@@ -7,9 +7,11 @@
 #include "platform/PngCheck.h"
 #include "platform/WavCheck.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,6 +68,68 @@ std::string interlacedPng() {
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return bytes;
+}
+
+// A picture of the colour type and size as libpng writes one, every row
+// with the filter given, its pixels a walk through every byte.
+std::string writtenPng(int colourType, int width, int height, int filter) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, appendBytes, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, 0, filter);
+    if (colourType == PNG_COLOR_TYPE_RGB) {
+        png_color_16 transparent{};
+        transparent.red = 7;
+        png_set_tRNS(png, info, nullptr, 0, filter == PNG_FILTER_NONE ? &transparent : nullptr);
+    }
+    png_set_gAMA(png, info, 0.5);
+    png_write_info(png, info);
+    const int channels = colourType == PNG_COLOR_TYPE_RGB ? 3 : 4;
+    std::vector<png_byte> pixels(static_cast<size_t>(width * height * channels));
+    uint32_t seed = 99;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        pixels[i] = static_cast<png_byte>(i % 7 < 4 ? i / 13 : seed >> 24);
+    }
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < height; ++y) {
+        rows.push_back(pixels.data() + y * width * channels);
+    }
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+// The same pixels in the same format, row by row.
+bool samePictures(SDL_Surface* a, SDL_Surface* b) {
+    if (a->w != b->w || a->h != b->h || a->format->BitsPerPixel != b->format->BitsPerPixel ||
+        a->format->Rmask != b->format->Rmask || a->format->Amask != b->format->Amask) {
+        return false;
+    }
+    const size_t bytes = static_cast<size_t>(a->w) * a->format->BytesPerPixel;
+    for (int y = 0; y < a->h; ++y) {
+        if (std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch,
+                        static_cast<Uint8*>(b->pixels) + y * b->pitch, bytes) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+SDL_Surface* sdlImagesOwn(const std::string& bytes) {
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = IMG_LoadPNG_RW(memory);
+    SDL_RWclose(memory);
+    return decoded;
+}
+
+SDL_Surface* decodedHere(const std::string& bytes) {
+    return decodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 2000);
 }
 
 template <typename Change>
@@ -170,6 +234,63 @@ TEST(FilesTest, EveryPictureOfTheGameIsDecodable) {
         EXPECT_TRUE(decodable(fileBytes(std::string(KORVN_DATA_DIR) + "/" + picture->name)))
             << picture->name;
     }
+}
+
+// The check inflates a plain picture's rows once, and they are decoded
+// from there: the picture is the one SDL_image makes of the file, for each
+// filter, with and without alpha, at widths whose rows SDL pads. (A
+// transparent colour is SDL_image's to read.)
+TEST(FilesTest, APictureDecodedFromTheCheckedRowsIsTheOneSdlImageMakes) {
+    const int filters[] = {PNG_FILTER_NONE, PNG_FILTER_SUB,   PNG_FILTER_UP,
+                           PNG_FILTER_AVG,  PNG_FILTER_PAETH, PNG_ALL_FILTERS};
+    for (int colourType : {PNG_COLOR_TYPE_RGB_ALPHA, PNG_COLOR_TYPE_RGB}) {
+        for (int width : {1, 5, 38}) {
+            for (int filter : filters) {
+                const std::string bytes = writtenPng(colourType, width, 9, filter);
+                PlainPng plain;
+                ASSERT_TRUE(decodablePng(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         bytes.size(), 2000, &plain));
+                const bool transparentColour =
+                    colourType == PNG_COLOR_TYPE_RGB && filter == PNG_FILTER_NONE;
+                EXPECT_EQ(plain.rows.empty(), transparentColour);
+                SDL_Surface* ours = decodedHere(bytes);
+                SDL_Surface* theirs = sdlImagesOwn(bytes);
+                ASSERT_NE(ours, nullptr) << colourType << " " << width << " " << filter;
+                ASSERT_NE(theirs, nullptr);
+                EXPECT_TRUE(samePictures(ours, theirs))
+                    << "colour type " << colourType << ", width " << width << ", filter " << filter;
+                SDL_FreeSurface(ours);
+                SDL_FreeSurface(theirs);
+            }
+        }
+    }
+    for (const assets::Asset* picture : assets::pictures) {
+        const std::string bytes = fileBytes(std::string(KORVN_DATA_DIR) + "/" + picture->name);
+        SDL_Surface* ours = decodedHere(bytes);
+        SDL_Surface* theirs = sdlImagesOwn(bytes);
+        ASSERT_NE(ours, nullptr) << picture->name;
+        EXPECT_TRUE(samePictures(ours, theirs)) << picture->name;
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+}
+
+// What SDL_image refuses in a plain picture is refused still: a row with a
+// filter PNG does not define, image data whose CRC is wrong.
+TEST(FilesTest, APlainPictureSdlImageWouldRefuseIsRefused) {
+    std::string rows;
+    for (int y = 0; y < 2; ++y) {
+        rows += std::string(1, y == 1 ? '\5' : '\0') + std::string(3 * 4, '\x40');
+    }
+    const std::string badFilter = pngStart(3, 2, 8, 6) + pngImageData(rows);
+    EXPECT_TRUE(decodable(badFilter));
+    EXPECT_EQ(decodedHere(badFilter), nullptr);
+    std::string badCrc = writtenPng(PNG_COLOR_TYPE_RGB_ALPHA, 5, 4, PNG_FILTER_SUB);
+    const size_t data = badCrc.find("IDAT");
+    const uint32_t length = static_cast<uint32_t>(static_cast<unsigned char>(badCrc[data - 1]));
+    badCrc[data + 4 + length] = static_cast<char>(badCrc[data + 4 + length] ^ 1);
+    EXPECT_EQ(sdlImagesOwn(badCrc), nullptr) << "SDL_image takes a wrong CRC";
+    EXPECT_EQ(decodedHere(badCrc), nullptr);
 }
 
 TEST(FilesTest, AnInterlacedPictureIsDecoded) {
