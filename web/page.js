@@ -437,6 +437,26 @@ function takeErrorLine(text) {
   }
 }
 
+// The sounds come once the main menu is shown (the menu waits for none of
+// them), and not at all with ?mute. Their loader adds what it waits for to
+// the page's dependencies and takes each off as the browser has decoded it:
+// none left, the game can take them.
+let soundsFetched = false;
+function fetchTheSounds() {
+  if (soundsFetched || query.has("mute")) {
+    return;
+  }
+  soundsFetched = true;
+  Module.monitorRunDependencies = (left) => {
+    if (left === 0) {
+      Module.soundsArrived = true;
+    }
+  };
+  const loader = document.createElement("script");
+  loader.src = "sounds.js";
+  document.body.appendChild(loader);
+}
+
 var Module = {
   canvas: canvas,
   arguments: gameArguments,
@@ -464,6 +484,7 @@ var Module = {
   onShown: (screen, upsideDown, coins) => {
     shown = {screen: screen, upsideDown: upsideDown, coins: coins};
     showHelp();
+    fetchTheSounds();
   },
   onDeviceInUse: (name) => {
     device = name;

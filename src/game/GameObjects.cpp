@@ -35,11 +35,11 @@ GameObjects::GameObjects(const WindowMode& windowMode, bool muted) {
     game.state = MenuMain;
 }
 
-// Before any other menu can be asked for, and before a sound can be: the
-// main menu's first frame plays none.
-void GameObjects::finishStarting() {
+// Before any other menu can be asked for: the main menu's first frame plays
+// no sound either.
+bool GameObjects::finishStarting() {
     for (const assets::Asset* menu : {&assets::pauseMenuPicture, &assets::endScreenPicture}) {
         imageCache->readAhead(menu->path);
     }
-    sound->start();
+    return sound->start();
 }

@@ -29,8 +29,9 @@ struct GameObjects {
     explicit GameObjects(const WindowMode& windowMode = {}, bool muted = true);
     // What the main menu's first frame does without, done once it is shown
     // so that the menu comes sooner: the other menus' pictures decoded, and
-    // the sound started.
-    void finishStarting();
+    // the sound started. False while the sound waits for its files (on the
+    // page, which fetches them after the menu): asked again, it goes on.
+    bool finishStarting();
     GameObjects(const GameObjects&) = delete;
     GameObjects& operator=(const GameObjects&) = delete;
 

@@ -94,8 +94,7 @@ int play(GameObjects& objects, const Options& options, Recorder* recorder, Repla
     while (game->state != Quit && (replayer == nullptr || replayer->framesLeft())) {
         runFrame(game);
         if (!started) {
-            objects.finishStarting();  // the main menu is on the screen
-            started = true;
+            started = objects.finishStarting();  // the main menu is on the screen
         }
         record(recorder, *game, options);
         if (replayer == nullptr) {

@@ -23,6 +23,10 @@ FileRead readRegularFile(const std::string& path, size_t most, std::vector<unsig
 // damaged, or cannot be decoded.
 SDL_Surface* readPng(const std::string& path, uint32_t largest);
 
+// The sound files are there to be read: on the page they come after its
+// main menu is shown.
+bool soundFilesArrived();
+
 // A WAV sound for SDL_mixer, which must have audio open; null when the file
 // is not a regular one, holds no sound SDL can safely play, or cannot be
 // read.

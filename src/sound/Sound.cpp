@@ -16,16 +16,19 @@ constexpr float madeWayGain = 0.3f;
 
 Sound::Sound(bool muted) : wanted(!muted) {}
 
-void Sound::start() {
+bool Sound::start() {
     if (!wanted || started) {
-        return;
+        return true;
+    }
+    if (!soundFilesArrived()) {
+        return false;
     }
     started = true;
-    if (!openQuietly()) {
-        return;
+    if (openQuietly()) {
+        Mix_AllocateChannels(static_cast<int>(effectCount * channelsEach));
+        loadEffects();
     }
-    Mix_AllocateChannels(static_cast<int>(effectCount * channelsEach));
-    loadEffects();
+    return true;
 }
 
 Sound::~Sound() {

@@ -17,12 +17,13 @@ using assets::effectCount;
 struct Sound {
     // Silent until started.
     explicit Sound(bool muted);
-    // Muted, nothing is opened or loaded. Otherwise, the first time, the
-    // audio device is opened, with whatever the audio libraries write to
-    // standard error kept from the player's console, and each effect is
-    // loaded from data/; a file that cannot be read is reported once and
-    // stays silent.
-    void start();
+    // Muted, nothing is opened or loaded. Otherwise, once the sound files
+    // are there, the audio device is opened, with whatever the audio
+    // libraries write to standard error kept from the player's console, and
+    // each effect is loaded from data/; a file that cannot be read is
+    // reported once and stays silent. False while the files are not there
+    // yet; then again later.
+    bool start();
     ~Sound();
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;

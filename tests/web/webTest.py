@@ -459,6 +459,12 @@ class Page:
 # What the canvas shows
 
 
+def fetched(page):
+    """The names of the files the page has fetched, in turn."""
+    return page.driver.execute_script(
+        "return performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())")
+
+
 def shows_picture(shot, picture):
     for y in range(picture.height):
         for x in range(picture.width):
@@ -641,7 +647,7 @@ class WebTest(unittest.TestCase):
     def setUpClass(cls):
         sizes = {name: os.path.getsize(os.path.join(BUILD, name))
                  for name in ["index.html", "page.js", "korvn.js", "korvn.wasm", "korvn.data",
-                              "icon.png"]}
+                              "icon.png", "sounds.js", "sounds.data"]}
         print("the page loads", sizes, "in all", sum(sizes.values()), "bytes")
         cls.sizes = sizes
         cls.server = serve(BUILD)
@@ -718,6 +724,20 @@ class WebTest(unittest.TestCase):
         self.assertEqual(page.driver.title, "k o r v ' n")
         self.assertEqual(page.lines()[:len(STARTUP_LINES)], STARTUP_LINES)
         self.assertEqual(page.scale(), 1)
+        # The sounds come after the menu, and the game takes them.
+        self.assertTrue(poll(lambda: page.driver.execute_script("return Module.soundsArrived")),
+                        "the sounds did not come")
+        self.assertIn("sounds.data", fetched(page))
+
+    def test_the_page_mutes_and_slows_as_the_game_does(self):
+        page = self.open(query="?mute&speed=60")
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        self.assertEqual(page.lines()[:len(STARTUP_LINES)], STARTUP_LINES)
+        self.assertEqual(page.driver.execute_script("return Module.arguments"),
+                         ["--mute", "--speed", "60"])
+        page.wait_frames(30)
+        self.assertEqual([name for name in fetched(page) if name.startswith("sounds")], [],
+                         "a muted page fetched its sounds")
 
     def test_play_walks_jumps_and_turns_as_on_the_desktop(self):
         page = self.open()
@@ -1139,12 +1159,6 @@ class WebTest(unittest.TestCase):
         self.assertTrue(shows_panel(playing_on.canvas()))
         self.assertFalse(shows_picture(playing_on.canvas(), data_picture("pauseMenuPicture")))
 
-    def test_the_page_mutes_and_slows_as_the_game_does(self):
-        page = self.open(query="?mute&speed=60")
-        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
-        self.assertEqual(page.lines()[:len(STARTUP_LINES)], STARTUP_LINES)
-        self.assertEqual(page.driver.execute_script("return Module.arguments"),
-                         ["--mute", "--speed", "60"])
 
 
 def build():

@@ -62,6 +62,10 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest) {
     return decodePng(bytes.data(), bytes.size(), largest);
 }
 
+bool soundFilesArrived() {
+    return true;
+}
+
 Mix_Chunk* readWav(const std::string& path) {
     std::vector<unsigned char> bytes;
     if (readRegularFile(path, largestSoundFile, bytes) != FileRead::read) {

@@ -4,6 +4,7 @@
 #include "platform/WavCheck.h"
 
 #include <SDL_image.h>
+#include <emscripten.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -48,6 +49,12 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest) {
                     smallEnough(header, largest);
     close(descriptor);
     return readable ? IMG_Load(path.c_str()) : nullptr;
+}
+
+// The page fetches the sounds once its main menu is shown; it says when the
+// browser has decoded them all.
+bool soundFilesArrived() {
+    return EM_ASM_INT({ return Module.soundsArrived ? 1 : 0; }) != 0;
 }
 
 // The browser's loader reads the file itself, once it is known to hold a
