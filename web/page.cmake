@@ -3,9 +3,6 @@
 # own index.html and page.js beside them. ./web.sh configures and builds it.
 set_target_properties(korvn PROPERTIES SUFFIX ".js")
 target_link_options(korvn PRIVATE
-  # The game's loop sleeps out each frame; asyncify turns the sleep into a
-  # return to the page, which draws and takes input meanwhile.
-  "SHELL:-s ASYNCIFY=1"
   "SHELL:-s ENVIRONMENT=web"
   -mbulk-memory
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"

@@ -81,55 +81,80 @@ std::string whyStopped(Replayer::Stop stop) {
     return "";
 }
 
-// Plays the frames of the state machine until Quit, or the recording's end.
-int play(GameObjects& objects, const Options& options, Recorder* recorder, Replayer* replayer) {
-    Game* game = &objects.game;
-    auto frames = [&]() { return std::to_string(replayer->frameIndex()) + " frames"; };
-    record(recorder, *game, options);  // the start-up
-    if (replayer != nullptr && !replayer->endFrame(*game)) {
-        say(options, wentApart("at its start"));
+// A replayed frame held against its recording: 1 when the game went apart
+// from it, 0 when the replay was stopped, -1 to go on (after the screen
+// switches the recording holds for this frame).
+int heldAgainstTheRecording(Game* game, Replayer& replayer, const Options& options) {
+    if (!replayer.endFrame(*game)) {
+        say(options, wentApart("at frame " + std::to_string(replayer.frameIndex() - 1)));
         return 1;
     }
-    bool started = false;
-    while (game->state != Quit && (replayer == nullptr || replayer->framesLeft())) {
-        runFrame(game);
-        if (!started) {
-            started = objects.finishStarting();  // the main menu is on the screen
-        }
-        record(recorder, *game, options);
-        if (replayer == nullptr) {
-            continue;
-        }
-        if (!replayer->endFrame(*game)) {
-            say(options, wentApart("at frame " + std::to_string(replayer->frameIndex() - 1)));
-            return 1;
-        }
-        if (replayer->stopped() != Replayer::Stop::none) {
-            say(options, "stopped after " + frames() + ": " + whyStopped(replayer->stopped()));
-            return 0;
-        }
-        while (replayer->takeScreenSwitch()) {
-            switchTheScreen(game);
-        }
+    if (replayer.stopped() != Replayer::Stop::none) {
+        say(options, "stopped after " + std::to_string(replayer.frameIndex()) +
+                         " frames: " + whyStopped(replayer.stopped()));
+        return 0;
     }
+    while (replayer.takeScreenSwitch()) {
+        switchTheScreen(game);
+    }
+    return -1;
+}
+
+// After the last frame: the recording finished, or the replay's verdict
+// said, and a replay's last picture held until the player lets it go.
+int endOfPlay(Game* game, const Options& options, Recorder* recorder, Replayer* replayer) {
     if (recorder != nullptr) {
         recorder->finish(*game);
     }
     if (replayer == nullptr) {
         return 0;
     }
+    const std::string frames = std::to_string(replayer->frameIndex()) + " frames";
     int status = 0;
     if (!replayer->recording().ended) {
-        say(options, frames() + ", all the recording holds: its play stopped before it ended");
+        say(options, frames + ", all the recording holds: its play stopped before it ended");
     } else if (replayer->agreesAtTheEnd(*game)) {
-        say(options, frames() + "; the game ends as it did when recorded");
+        say(options, frames + "; the game ends as it did when recorded");
     } else {
-        say(options, frames() + "; the game ends otherwise than it did when recorded");
+        say(options, frames + "; the game ends otherwise than it did when recorded");
         status = 1;
     }
     if (!options.fast) {
         holdTheLastPicture(game);
     }
+    return status;
+}
+
+// Plays the frames of the state machine until Quit, or the recording's end.
+int play(GameObjects& objects, const Options& options, Recorder* recorder, Replayer* replayer) {
+    Game* game = &objects.game;
+    record(recorder, *game, options);  // the start-up
+    if (replayer != nullptr && !replayer->endFrame(*game)) {
+        say(options, wentApart("at its start"));
+        return 1;
+    }
+    bool started = false;
+    int status = -1;  // until a replay stops or goes apart, or the play ends
+    auto frame = [&]() {
+        if (game->state == Quit || (replayer != nullptr && !replayer->framesLeft())) {
+            return false;
+        }
+        runFrame(game);
+        if (!started) {
+            started = objects.finishStarting();  // the main menu is on the screen
+        }
+        record(recorder, *game, options);
+        if (replayer != nullptr) {
+            status = heldAgainstTheRecording(game, *replayer, options);
+        }
+        return status < 0;
+    };
+    auto afterwards = [&]() {
+        if (status < 0) {
+            status = endOfPlay(game, options, recorder, replayer);
+        }
+    };
+    runEachFrame(frame, afterwards);
     return status;
 }
 

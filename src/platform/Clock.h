@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 using TickReader = uint32_t (*)();
 using Sleeper = void (*)(uint32_t milliseconds);
@@ -15,6 +16,12 @@ void sleepFor(int32_t milliseconds);
 // Lets the system have its turn after a frame that did not sleep: in a
 // browser the page draws and takes input only while the game waits.
 void yieldToSystem();
+
+// Runs frame until it returns false, then afterwards. On the desktop the
+// game's own loop does, sleeping out each frame. In a browser the page runs
+// each frame once the last one's sleep is over, and this never returns:
+// the caller's objects stay as they are while the frames run.
+void runEachFrame(const std::function<bool()>& frame, const std::function<void()>& afterwards);
 
 // later - earlier as a signed 32-bit difference that stays defined when the
 // tick count wraps.

@@ -13,3 +13,9 @@ void systemSleep(uint32_t milliseconds) {
 
 // The desktop's window is drawn and takes its input whatever the game does.
 void yieldToSystem() {}
+
+void runEachFrame(const std::function<bool()>& frame, const std::function<void()>& afterwards) {
+    while (frame()) {
+    }
+    afterwards();
+}

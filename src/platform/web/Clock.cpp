@@ -23,7 +23,28 @@ uint32_t sleepOfAPageUnseen(uint32_t milliseconds) {
 // Each frame ends in a sleep or a yield: the page counts them, and so can
 // tell how far the game has played (its tests wait on that).
 void countAFrame() {
-    EM_ASM({ Module.framesPlayed = (Module.framesPlayed || 0) + 1; });
+    EM_ASM({ Module.framesPlayed = (Module.framesPlayed || 0) + 1; }, 0);
+}
+
+std::function<bool()> frameToRun;
+std::function<void()> runAfterwards;
+uint32_t frameBegan = 0;
+
+// The page's own loop calls this at the times the last frame asked for.
+void runAFrame() {
+    frameBegan = SDL_GetTicks();
+    if (!frameToRun()) {
+        emscripten_cancel_main_loop();
+        runAfterwards();
+    }
+}
+
+// The next frame comes that long after this one's sleep begins: the page's
+// loop counts from the frame's start.
+void nextFrameAfter(uint32_t milliseconds) {
+    const uint32_t spent = SDL_GetTicks() - frameBegan;
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT,
+                                    static_cast<int>(spent + sleepOfAPageUnseen(milliseconds)));
 }
 
 }  // namespace
@@ -34,11 +55,19 @@ uint32_t systemTicks() {
 
 void systemSleep(uint32_t milliseconds) {
     countAFrame();
-    SDL_Delay(sleepOfAPageUnseen(milliseconds));
+    nextFrameAfter(milliseconds);
 }
 
-// The page draws and takes input only while the game waits.
+// The page draws and takes input between the frames.
 void yieldToSystem() {
     countAFrame();
-    emscripten_sleep(sleepOfAPageUnseen(0));
+    nextFrameAfter(0);
+}
+
+void runEachFrame(const std::function<bool()>& frame, const std::function<void()>& afterwards) {
+    frameToRun = frame;
+    runAfterwards = afterwards;
+    // The first frame a moment after the start; each frame's sleep sets
+    // when the next comes.
+    emscripten_set_main_loop(runAFrame, 60, 1);
 }

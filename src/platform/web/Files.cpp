@@ -54,7 +54,7 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest) {
 // The page fetches the sounds once its main menu is shown; it says when the
 // browser has decoded them all.
 bool soundFilesArrived() {
-    return EM_ASM_INT({ return Module.soundsArrived ? 1 : 0; }) != 0;
+    return EM_ASM_INT({ return Module.soundsArrived ? 1 : 0; }, 0) != 0;
 }
 
 // The browser's loader reads the file itself, once it is known to hold a
