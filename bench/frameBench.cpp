@@ -10,9 +10,10 @@
 #include "game/StateMachine.h"
 #include "level/Level.h"
 #include "pixels/Resampling.h"
-#include "platform/Files.h"
-#include "platform/PngCheck.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Lines.h"
+#include "platform/PngCheck.h"
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -20,11 +21,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <memory>
-#include <sstream>
 
 namespace {
+
+// The game's lines, which would come between the benchmarks' own.
+void passOver(Stream, const std::string&) {}
 
 uint32_t frozenTicks() {
     return 100000;
@@ -41,8 +43,7 @@ struct Bench {
     Game* game = nullptr;
 
     Bench(int rows, int cols, bool full, int scale = 1) {
-        std::ostringstream quiet;
-        std::streambuf* saved = std::cout.rdbuf(quiet.rdbuf());
+        takeTexts(passOver);
         objects = std::make_unique<GameObjects>(WindowMode{scale, false});
         display = objects->display.get();
         character = objects->character.get();
@@ -55,7 +56,7 @@ struct Bench {
         if (full) {
             fillLevel(*game->level);
         }
-        std::cout.rdbuf(saved);
+        takeTexts(nullptr);
         useClock(frozenTicks, noSleep);
     }
     ~Bench() {
@@ -273,14 +274,13 @@ void BM_FirstPauseFrame(benchmark::State& state) {
 void BM_LevelChange(benchmark::State& state) {
     Bench bench(12, 15, false);
     standInTheMiddle(bench, false);
-    std::ostringstream quiet;
-    std::streambuf* saved = std::cout.rdbuf(quiet.rdbuf());
+    takeTexts(passOver);
     timeAgainstPresenting(state, bench, [&] {
         bench.game->level = std::make_shared<Level>(13, 16);
         bench.game->level->scatterCoins();
         changedFrame(bench);
     });
-    std::cout.rdbuf(saved);
+    takeTexts(nullptr);
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 #include "display/loadImage.h"
 #include "level/Level.h"
 #include "platform/Clock.h"
+#include "platform/Lines.h"
 #include "shared/Assets.h"
 #include "shared/Game.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 
 namespace {
 
@@ -37,7 +37,7 @@ int32_t truncated(float value) {
 Character::Character(Display* target, float decay) : display(target), jumpDecay(decay) {
     sprite = loadImage(assets::figureSheet.path);
     initClips();
-    std::cout << "Character created.\n";
+    writeOut("Character created.\n");
 }
 
 void Character::initClips() {

@@ -4,12 +4,12 @@
 #include "pixels/clipTo.h"
 #include "pixels/copyScaled.h"
 #include "platform/Events.h"
+#include "platform/Lines.h"
 #include "platform/Platform.h"
 #include "platform/VideoDriver.h"
 #include "shared/Assets.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using facts::worldSize;
 
 void reportFailure(const std::string& what, const std::string& reason, const char* hint = "") {
-    std::cerr << "Error: could not " << what << ": " << reason << hint << std::endl;
+    writeErr("Error: could not " + what + ": " + reason + hint + "\n");
 }
 
 // "the full screen of 1920 x 1080" or "the 600 x 600 window".
@@ -62,7 +62,7 @@ Display::Display(const WindowMode& windowMode) : mode(windowMode) {
     chooseWorld();
     overlay = loadImage(assets::panelPicture.path);
     SDL_WM_SetCaption("k o r v ' n", nullptr);
-    std::cout << "Display Created." << std::endl;
+    writeOut("Display Created.\n");
 }
 
 // A window larger than the desktop would hide the figure and the panel
@@ -75,9 +75,10 @@ void Display::fitTheWindowToTheDesktop() {
     }
     if (mode.scale != asked) {
         const std::string size = std::to_string(facts::windowSize * asked);
-        std::cerr << "korvn: a window at scale " << asked << " (" << size << " x " << size
-                  << ") does not fit the " << desktopWidth << " x " << desktopHeight
-                  << " desktop; it opens at scale " << mode.scale << "." << std::endl;
+        writeErr("korvn: a window at scale " + std::to_string(asked) + " (" + size + " x " + size +
+                 ") does not fit the " + std::to_string(desktopWidth) + " x " +
+                 std::to_string(desktopHeight) + " desktop; it opens at scale " +
+                 std::to_string(mode.scale) + ".\n");
     }
 }
 

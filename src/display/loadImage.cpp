@@ -2,12 +2,11 @@
 
 #include "pixels/everyPixelOpaque.h"
 #include "platform/Files.h"
+#include "platform/Lines.h"
 #include "platform/Platform.h"
 
-#include <iostream>
-
 void reportUnreadable(const std::string& path) {
-    std::cerr << "Error: Image file < " << path << " > could no open." << std::endl;
+    writeErr("Error: Image file < " + path + " > could no open.\n");
 }
 
 Picture readPicture(const std::string& path) {

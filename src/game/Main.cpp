@@ -10,24 +10,24 @@
 #include "game/printable.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Lines.h"
 #include "platform/Platform.h"
 #include "presses/ControlsFile.h"
 #include "presses/Presses.h"
 
 #include <csignal>
-#include <iostream>
 #include <memory>
 #include <vector>
 
 namespace {
 
 int refuse(const std::string& line) {
-    std::cerr << line << std::endl;
+    writeErr(line + "\n");
     return 2;
 }
 
 void say(const Options& options, const std::string& what) {
-    std::cout << "Replayed " << printable(options.replayPath) << ": " << what << std::endl;
+    writeOut("Replayed " + printable(options.replayPath) + ": " + what + "\n");
 }
 
 // After a replay that is not fast, its last picture stays until the window
@@ -52,8 +52,8 @@ void holdTheLastPicture(Game* game) {
 // A recording that can no longer be written stops with one line; the game
 // plays on.
 void sayWhyTheRecordingStopped(const Recorder& recorder, const Options& options) {
-    std::cerr << "korvn: the recording " << printable(options.recordPath) << " stops after "
-              << recorder.framesWritten() << " frames: " << recorder.whyStopped() << std::endl;
+    writeErr("korvn: the recording " + printable(options.recordPath) + " stops after " +
+             std::to_string(recorder.framesWritten()) + " frames: " + recorder.whyStopped() + "\n");
 }
 
 void record(Recorder* recorder, const Game& game, const Options& options) {
@@ -172,13 +172,13 @@ bool readControls(const Options& options, std::string& path, std::string& text) 
         case FileRead::missing:
             return !named;
         case FileRead::unreadable:
-            std::cerr << "korvn: the controls file " << printable(path) << " cannot be read" << own
-                      << std::endl;
+            writeErr("korvn: the controls file " + printable(path) + " cannot be read" + own +
+                     "\n");
             return true;
         case FileRead::tooLarge:
-            std::cerr << "korvn: the controls file " << printable(path)
-                      << " is larger than a controls file can be ("
-                      << ControlsFile::largestFile / 1024 << " KiB)" << own << std::endl;
+            writeErr("korvn: the controls file " + printable(path) +
+                     " is larger than a controls file can be (" +
+                     std::to_string(ControlsFile::largestFile / 1024) + " KiB)" + own + "\n");
             return true;
         case FileRead::read:
             text.assign(bytes.begin(), bytes.end());
@@ -196,7 +196,7 @@ Controls controlsOf(const std::string& path, const std::string& text) {
     std::vector<std::string> problems;
     Controls controls = ControlsFile::parse(text, problems);
     for (const std::string& problem : problems) {
-        std::cerr << "korvn: " << printable(path) << ":" << printable(problem) << std::endl;
+        writeErr("korvn: " + printable(path) + ":" + printable(problem) + "\n");
     }
     return controls;
 }
@@ -207,10 +207,10 @@ int korvn::main(int argc, char* argv[]) {
     Options options = Options::parse(argc, argv);
     switch (options.action) {
         case Options::Action::showHelp:
-            std::cout << Options::usage();
+            writeOut(Options::usage());
             return 0;
         case Options::Action::showVersion:
-            std::cout << "k o r v ' n " << KORVN_VERSION << "\n";
+            writeOut(std::string("k o r v ' n ") + KORVN_VERSION + "\n");
             return 0;
         case Options::Action::refuse:
             return refuse(options.refusal);
@@ -250,8 +250,8 @@ int korvn::main(int argc, char* argv[]) {
         }
         recorder->listen();
     }
-    std::cout << "Initiating Game.\n";
-    std::cout << "_________________\n\n";
+    writeOut("Initiating Game.\n");
+    writeOut("_________________\n\n");
     GameObjects objects(windowMode, options.mute);
     if (!objects.built()) {
         return 1;

@@ -1,9 +1,9 @@
 #include "input/Input.h"
 
+#include "platform/Lines.h"
 #include "presses/Presses.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -15,7 +15,7 @@ bool inKeyTable(int symbol) {
 
 Input::Input() : event() {
     startPad();
-    std::cout << "Input created.\n";
+    writeOut("Input created.\n");
 }
 
 void Input::setKey(int symbol, bool held) {

@@ -2,11 +2,11 @@
 
 #include "display/Display.h"
 #include "level/Random.h"
+#include "platform/Lines.h"
 #include "shared/Assets.h"
 #include "shared/Game.h"
 
 #include <algorithm>
-#include <iostream>
 
 Level::Level(int32_t rowCount, int32_t colCount, Pictures pictures)
     : tiles(rowCount, colCount),
@@ -25,7 +25,7 @@ Level::Level(int32_t rowCount, int32_t colCount, Pictures pictures)
     bounds.w = static_cast<Uint16>(cols * facts::tileSize);
     bounds.h = static_cast<Uint16>(rows * facts::tileSize);
     if (pictures == Pictures::loaded) {
-        std::cout << "New Level created.\n";
+        writeOut("New Level created.\n");
     }
 }
 

@@ -1,9 +1,8 @@
 #include "sound/Sound.h"
 
 #include "platform/Files.h"
+#include "platform/Lines.h"
 #include "platform/QuietStandardError.h"
-
-#include <iostream>
 
 namespace {
 
@@ -60,7 +59,7 @@ void Sound::loadEffects() {
         const char* path = assets::sounds[i].path;
         chunks[i] = readWav(path);
         if (chunks[i] == nullptr) {
-            std::cerr << "Error: Sound file < " << path << " > could not be read." << std::endl;
+            writeErr(std::string("Error: Sound file < ") + path + " > could not be read.\n");
         }
     }
 }

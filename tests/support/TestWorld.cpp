@@ -6,6 +6,7 @@
 #include "input/GameplayInput.h"
 #include "level/Random.h"
 #include "platform/Clock.h"
+#include "platform/Lines.h"
 #include "presses/Presses.h"
 
 #include <gtest/gtest.h>
@@ -50,18 +51,34 @@ void WorkingDirectory::removePicture(const std::string& name) const {
 
 // ---------------------------------------------------------------------------
 
-CapturedOutput::CapturedOutput(bool merged)
-    : savedOut_(std::cout.rdbuf(out_.rdbuf())),
-      savedErr_(std::cerr.rdbuf(merged ? out_.rdbuf() : err_.rdbuf())) {}
+namespace {
+
+// The capture that takes the game's texts now.
+CapturedOutput* capturing = nullptr;
+
+}  // namespace
+
+// A capture within another takes the texts until it stops, then gives them
+// back to the one around it.
+CapturedOutput::CapturedOutput(bool merged) : merged_(merged), around_(capturing) {
+    capturing = this;
+    takeTexts([](Stream stream, const std::string& text) { capturing->take(stream, text); });
+}
 
 CapturedOutput::~CapturedOutput() {
     stop();
 }
 
+void CapturedOutput::take(Stream stream, const std::string& text) {
+    (stream == Stream::out || merged_ ? out_ : err_) << text;
+}
+
 void CapturedOutput::stop() {
     if (capturing_) {
-        std::cout.rdbuf(savedOut_);
-        std::cerr.rdbuf(savedErr_);
+        capturing = around_;
+        if (capturing == nullptr) {
+            takeTexts(nullptr);
+        }
         capturing_ = false;
     }
 }

@@ -13,6 +13,7 @@
 #include "game/Timer.h"
 #include "input/Input.h"
 #include "level/Level.h"
+#include "platform/Lines.h"
 #include "shared/Game.h"
 
 #include <SDL.h>
@@ -58,13 +59,14 @@ public:
     std::string merged() const { return out_.str(); }
     // Gives the streams back before the end of the object's life.
     void stop();
+    void take(Stream stream, const std::string& text);
 
 private:
     bool capturing_ = true;
+    bool merged_;
+    CapturedOutput* around_;
     std::ostringstream out_;
     std::ostringstream err_;
-    std::streambuf* savedOut_;
-    std::streambuf* savedErr_;
 };
 
 // The game's clock, moved by the test. A sleep moves it on by its length,

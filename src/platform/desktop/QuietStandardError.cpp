@@ -4,11 +4,9 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 
 QuietStandardError::QuietStandardError() {
     std::fflush(stderr);
-    std::cerr.flush();
     saved_ = dup(STDERR_FILENO);
     int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (saved_ >= 0 && null >= 0) {
