@@ -4,6 +4,8 @@
 set_target_properties(korvn PROPERTIES SUFFIX ".js")
 target_link_options(korvn PRIVATE
   "SHELL:-s ENVIRONMENT=web"
+  # The small allocator: the game allocates little once it plays.
+  "SHELL:-s MALLOC=emmalloc"
   -mbulk-memory
   "SHELL:-s ALLOW_MEMORY_GROWTH=1"
   "SHELL:-s EXIT_RUNTIME=0"
