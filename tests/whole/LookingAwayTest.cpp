@@ -77,7 +77,10 @@ TEST(LookingAwayTest, WithNoFocusPauseTheFigureWalksOn) {
     ASSERT_TRUE(game.waitForScreen([&](const Canvas& shot) { return !sameScene(shot, before); }));
     game.takeFocusAway();
     ASSERT_TRUE(game.waitForFrames(10));
+    // Back the other way: on a slow machine the figure may have reached
+    // the wall by now.
     const Canvas away = game.screenshot();
+    game.padAxis(padStickX, -30000);
     EXPECT_TRUE(game.waitForScreen([&](const Canvas& shot) {
         return !sameScene(shot, away) && showsLevelAboveTheFigure(shot);
     })) << "the walk stopped";
