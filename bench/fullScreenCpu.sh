@@ -16,6 +16,7 @@ cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/build.sh
 source tools/xvfb.sh
+source bench/cpuShare.sh
 seconds="${1:-10}"
 rounds="${2:-5}"
 game="${KORVN_BENCH_GAME:-build-bench/korvn}"
@@ -33,19 +34,6 @@ large=$DISPLAY
 program=""
 walker=""
 trap 'kill $program $walker $full_hd_server $xvfb_server 2>/dev/null || true' EXIT
-
-cpu_ns() {
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'
-}
-
-share() {
-    local before after
-    sleep 2
-    before=$(cpu_ns "$program")
-    sleep "$seconds"
-    after=$(cpu_ns "$program")
-    awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / 1e9 / s }'
-}
 
 window_of() {
     for _ in $(seq 100); do

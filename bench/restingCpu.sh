@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 source tools/packages.sh
 source tools/build.sh
 source tools/xvfb.sh
+source bench/cpuShare.sh
 seconds="${1:-10}"
 rounds="${2:-3}"
 
@@ -25,22 +26,6 @@ build_game build-bench presentOnly
 start_xvfb 2560x1440x24
 program=""
 trap 'kill $program $xvfb_server 2>/dev/null || true' EXIT
-
-# Time on a CPU of all the process's threads, in nanoseconds: the first
-# field of each thread's schedstat, finer than the clock ticks of stat.
-cpu_ns() {
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { printf "%d", sum }'
-}
-
-# The share of one core the program takes over the seconds, in per cent.
-share() {
-    local before after
-    sleep 2
-    before=$(cpu_ns "$program")
-    sleep "$seconds"
-    after=$(cpu_ns "$program")
-    awk -v t=$((after - before)) -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / 1e9 / s }'
-}
 
 window_of() {
     local window=""
