@@ -77,8 +77,10 @@ TEST(LookingAwayTest, WithNoFocusPauseTheFigureWalksOn) {
     ASSERT_TRUE(game.waitForScreen([&](const Canvas& shot) { return !sameScene(shot, before); }));
     game.takeFocusAway();
     ASSERT_TRUE(game.waitForFrames(10));
-    // Back the other way: on a slow machine the figure may have reached
-    // the wall by now.
+    // The pad is heard with the focus away: the stick let go stops the
+    // figure, and leant the other way walks it back.
+    game.padAxis(padStickX, 0);
+    ASSERT_TRUE(game.waitUntilStill()) << "the stick let go was not heard";
     const Canvas away = game.screenshot();
     game.padAxis(padStickX, -30000);
     EXPECT_TRUE(game.waitForScreen([&](const Canvas& shot) {

@@ -84,6 +84,10 @@ const PadLayout& padLayout() {
 }
 
 void PadDevice::start() {
+    // SDL 1.2 hands on a pad's events whichever window has the focus; SDL
+    // 2's (under the next Debian's SDL 1.2) drops them unless told, and a
+    // game that plays on when looked away would stop hearing its pad.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 0);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);
     watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     for (const std::string& folder : padFolders()) {
