@@ -9,8 +9,6 @@ static_assert(SDLK_LAST == keyTableSize, "the key table holds every SDL 1.2 key 
 
 namespace {
 
-bool windowSeenGone = false;
-
 // A window of the game's destroyed under it can never be closed: the game
 // takes it as the close request. Another window's end is no news of ours
 // (SDL 2's SDL 1.2 makes and ends windows of its own).
@@ -26,7 +24,6 @@ bool ourWindowDestroyed(const SDL_Event& event) {
     const bool ours = SDL_GetWMInfo(&info) <= 0 || gone == info.info.x11.wmwindow ||
                       gone == info.info.x11.window || gone == info.info.x11.fswindow;
     if (ours) {
-        windowSeenGone = true;
         windowDestroyedUnderTheGame();
     }
     return ours;
@@ -81,7 +78,7 @@ constexpr int gatheringsBetweenLooks = 30;
 
 bool ourWindowIsGone() {
     static int gatherings = 0;
-    if (windowSeenGone || ++gatherings < gatheringsBetweenLooks) {
+    if (windowIsGone() || ++gatherings < gatheringsBetweenLooks) {
         return false;
     }
     gatherings = 0;
@@ -94,13 +91,13 @@ bool ourWindowIsGone() {
     info.info.x11.lock_func();
     // A window that is gone is a BadWindow, which the game's X error
     // handler passes over.
-    windowSeenGone =
+    const bool gone =
         XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0;
     info.info.x11.unlock_func();
-    if (windowSeenGone) {
+    if (gone) {
         windowDestroyedUnderTheGame();
     }
-    return windowSeenGone;
+    return gone;
 }
 
 }  // namespace
