@@ -67,10 +67,21 @@ int passOverAGoneWindow(Display* x, XErrorEvent* error) {
     return sdlsErrorHandler != nullptr ? sdlsErrorHandler(x, error) : 0;
 }
 
+// SDL 2's SDL 1.2 would draw through OpenGL, and Mesa's software OpenGL
+// crashes drawing into a window another program has just destroyed. Drawn
+// by SDL 2's software renderer, the picture goes to X as SDL 1.2's does
+// (XShm), and a gone window is only an error X reports. SDL 1.2 reads
+// neither setting; a user's own choice stands.
+void drawAsSdl12Does() {
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+}
+
 }  // namespace
 
 void chooseVideoDriver() {
     setenv("SDL_VIDEODRIVER", "x11", 0);
+    drawAsSdl12Does();
     if (x11Chosen()) {
         chooseAVisualSdlCanDrawOn();
     }
