@@ -19,5 +19,9 @@ void playWithGain(int channel, Mix_Chunk* chunk, ChannelGain& gain);
 // Moves the channel's gain to the target over the given time.
 void fadeGain(int channel, ChannelGain& gain, float target, int milliseconds);
 
+// Whether the channel is playing with a gain above silence; false for one
+// faded out, even if its sound is not over.
+bool stillHeard(int channel, const ChannelGain& gain);
+
 // Multiplies 16-bit mono samples by the gain, moving it toward its target.
 void applyGain(ChannelGain& gain, Sint16* samples, int count);

@@ -72,6 +72,11 @@ void Sound::play(Effect effect) {
     }
     size_t playing = lastChannel[index];
     size_t next = (playing + 1) % channelsEach;  // the one used longest ago
+    // An audio thread held up for several frames has not faded it yet: a
+    // restart would cut it off with a click, so the sound playing goes on.
+    if (stillHeard(channelOf(index, next), gains[index * channelsEach + next])) {
+        return;
+    }
     fadeGain(channelOf(index, playing), gains[index * channelsEach + playing], 0.0f,
              restartFadeMilliseconds);
     playWithGain(channelOf(index, next), chunks[index], gains[index * channelsEach + next]);

@@ -31,7 +31,9 @@ struct Sound {
     bool opened() const { return open; }
     // Each effect has channels of its own, so a sound started again
     // replaces itself rather than piling up: the one playing fades out in a
-    // few milliseconds while another starts.
+    // few milliseconds while another starts. When the audio is so far
+    // behind that every channel of its own is still heard, the sound playing
+    // goes on instead.
     void play(Effect effect);
     // The effect is heard through the others playing now: they make way,
     // softer for the rest of their sound.

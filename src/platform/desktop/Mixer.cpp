@@ -41,3 +41,10 @@ void fadeGain(int, ChannelGain& gain, float target, int milliseconds) {
     gain.step = std::abs(gain.level - target) / static_cast<float>(samplesIn(milliseconds));
     SDL_UnlockAudio();
 }
+
+bool stillHeard(int channel, const ChannelGain& gain) {
+    SDL_LockAudio();
+    const bool heard = Mix_Playing(channel) != 0 && gain.level > 0.0f;
+    SDL_UnlockAudio();
+    return heard;
+}

@@ -13,3 +13,7 @@ void fadeGain(int channel, ChannelGain& gain, float target, int) {
     }
     gain.target = target;
 }
+
+bool stillHeard(int channel, const ChannelGain&) {
+    return Mix_Playing(channel) != 0;
+}
