@@ -28,9 +28,9 @@ export NODE_PATH=/usr/share/nodejs
 configure_page "$dir"
 build_game "$dir" korvn
 echo "The page: $dir/index.html, with page.js, korvn.js, korvn.wasm, korvn.data, icon.png, and" \
-    "sounds.js and sounds.data after its menu" \
+    "sounds.data after its menu" \
     "($(du -cb "$dir/index.html" "$dir/page.js" "$dir/korvn.js" "$dir/korvn.wasm" "$dir/korvn.data" \
-        "$dir/icon.png" "$dir/sounds.js" "$dir/sounds.data" |
+        "$dir/icon.png" "$dir/sounds.data" |
         tail -n 1 | cut -f 1) bytes in all)"
 if $serve; then
     echo "Serving it at http://127.0.0.1:$port/ (Ctrl-C ends)"

@@ -27,7 +27,7 @@ from selenium.webdriver.chrome.service import Service
 FOLDER = sys.argv[1]
 ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 BEFORE_THE_MENU = ["index.html", "page.js", "korvn.js", "korvn.wasm", "korvn.data", "icon.png"]
-AFTER_THE_MENU = ["sounds.js", "sounds.data"]
+AFTER_THE_MENU = ["sounds.data"]
 
 # The floor: the least a page can do to show the menu with a wasm of the
 # game's size.

@@ -1,6 +1,6 @@
-# The web page: korvn.js and korvn.wasm, data/ packed into korvn.data (with
-# the pictures and sounds decoded by the browser as the page loads), and our
-# own index.html and page.js beside them. ./web.sh configures and builds it.
+# The web page: korvn.js and korvn.wasm, the pictures of data/ packed into
+# korvn.data (decoded by the browser as the page loads), and our own
+# index.html and page.js beside them. ./web.sh configures and builds it.
 set_target_properties(korvn PROPERTIES SUFFIX ".js")
 target_link_options(korvn PRIVATE
   "SHELL:-s ENVIRONMENT=web"
@@ -12,19 +12,16 @@ target_link_options(korvn PRIVATE
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"
   "SHELL:--exclude-file *.wav"
   --use-preload-plugins)
-# The sounds, packed apart into sounds.data with their loader sounds.js:
-# the page fetches them once its main menu is shown, and not at all when
-# it plays muted.
+# The sounds, packed apart into sounds.data, which page.js fetches once the
+# main menu is shown (not at all when the page plays muted) and unpacks.
 file(GLOB korvn_sounds ${PROJECT_SOURCE_DIR}/data/*.wav)
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/sounds.data ${CMAKE_BINARY_DIR}/sounds.js
-  COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py sounds.data
-    --preload ${PROJECT_SOURCE_DIR}/data@/data --exclude "*.png" --use-preload-plugins --no-node
-    --js-output=sounds.js
-  DEPENDS ${korvn_sounds}
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  OUTPUT ${CMAKE_BINARY_DIR}/sounds.data
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/web/packSounds.py ${CMAKE_BINARY_DIR}/sounds.data
+    ${korvn_sounds}
+  DEPENDS ${korvn_sounds} ${PROJECT_SOURCE_DIR}/web/packSounds.py
   VERBATIM)
-add_custom_target(korvn_sounds DEPENDS ${CMAKE_BINARY_DIR}/sounds.data ${CMAKE_BINARY_DIR}/sounds.js)
+add_custom_target(korvn_sounds DEPENDS ${CMAKE_BINARY_DIR}/sounds.data)
 add_dependencies(korvn korvn_sounds)
 set_property(TARGET korvn APPEND PROPERTY LINK_DEPENDS
   ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/page.js)

@@ -438,23 +438,56 @@ function takeErrorLine(text) {
 }
 
 // The sounds come once the main menu is shown (the menu waits for none of
-// them), and not at all with ?mute. Their loader adds what it waits for to
-// the page's dependencies and takes each off as the browser has decoded it:
-// none left, the game can take them.
+// them), and not at all with ?mute. sounds.data holds each WAV file with its
+// samples as the differences between neighbours, low bytes before high
+// bytes (web/packSounds.py): made whole again, each goes into data/ as the
+// desktop has it, and the browser decodes it. All decoded, the game can
+// take them.
 let soundsFetched = false;
 function fetchTheSounds() {
   if (soundsFetched || query.has("mute")) {
     return;
   }
   soundsFetched = true;
-  Module.monitorRunDependencies = (left) => {
-    if (left === 0) {
+  fetch("sounds.data")
+    .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject()))
+    .then((packed) => unpackTheSounds(new Uint8Array(packed)))
+    .catch(() => console.log("The sounds could not be fetched: the game plays in silence."));
+}
+
+function unpackTheSounds(bytes) {
+  const listingLength = new DataView(bytes.buffer).getUint32(0, true);
+  const listing = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + listingLength)));
+  let waiting = listing.length;
+  const decoded = () => {
+    waiting -= 1;
+    if (waiting === 0) {
       Module.soundsArrived = true;
     }
   };
-  const loader = document.createElement("script");
-  loader.src = "sounds.js";
-  document.body.appendChild(loader);
+  let at = 4 + listingLength;
+  for (const sound of listing) {
+    const wav = wholeWav(bytes, at, sound);
+    at += wav.length;
+    Module.FS_createPreloadedFile("/data", sound.name, wav, true, false, decoded, decoded);
+  }
+}
+
+// The WAV file of one sound, from where it starts in sounds.data.
+function wholeWav(bytes, at, sound) {
+  const wav = new Uint8Array(sound.head + 2 * sound.samples + sound.tail);
+  wav.set(bytes.subarray(at, at + sound.head));
+  const low = at + sound.head;
+  const high = low + sound.samples;
+  let sample = 0;
+  for (let i = 0; i < sound.samples; i++) {
+    sample = (sample + (bytes[low + i] | (bytes[high + i] << 8))) & 0xffff;
+    wav[sound.head + 2 * i] = sample & 0xff;
+    wav[sound.head + 2 * i + 1] = sample >> 8;
+  }
+  const tail = high + sound.samples;
+  wav.set(bytes.subarray(tail, tail + sound.tail), sound.head + 2 * sound.samples);
+  return wav;
 }
 
 var Module = {

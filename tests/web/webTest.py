@@ -647,7 +647,7 @@ class WebTest(unittest.TestCase):
     def setUpClass(cls):
         sizes = {name: os.path.getsize(os.path.join(BUILD, name))
                  for name in ["index.html", "page.js", "korvn.js", "korvn.wasm", "korvn.data",
-                              "icon.png", "sounds.js", "sounds.data"]}
+                              "icon.png", "sounds.data"]}
         print("the page loads", sizes, "in all", sum(sizes.values()), "bytes")
         cls.sizes = sizes
         cls.server = serve(BUILD)
@@ -724,10 +724,27 @@ class WebTest(unittest.TestCase):
         self.assertEqual(page.driver.title, "k o r v ' n")
         self.assertEqual(page.lines()[:len(STARTUP_LINES)], STARTUP_LINES)
         self.assertEqual(page.scale(), 1)
-        # The sounds come after the menu, and the game takes them.
+        # The sounds come after the menu, unpacked into data/ as the desktop
+        # has them, byte for byte, each decoded by the browser.
         self.assertTrue(poll(lambda: page.driver.execute_script("return Module.soundsArrived")),
                         "the sounds did not come")
         self.assertIn("sounds.data", fetched(page))
+        for name in sorted(os.listdir(os.path.join(SOURCE, "data"))):
+            if name.endswith(".wav"):
+                path = "/data/" + name
+                page_bytes = page.driver.execute_script(
+                    "const bytes = FS.readFile(arguments[0]); let text = '';"
+                    "for (let at = 0; at < bytes.length; at += 4096)"
+                    "  text += String.fromCharCode(...bytes.subarray(at, at + 4096));"
+                    "return btoa(text);", path)
+                with open(os.path.join(SOURCE, "data", name), "rb") as wav:
+                    self.assertEqual(base64.b64decode(page_bytes), wav.read(), name)
+                self.assertTrue(page.driver.execute_script(
+                    "return Module.preloadedAudios[arguments[0]] instanceof Audio", path), name)
+        # The game has taken them, and found every one playable.
+        self.assertTrue(page.wait_frames(10))
+        self.assertEqual([entry["message"] for entry in page.read_console()
+                          if "Sound file" in entry["message"]], [])
 
     def test_the_page_mutes_and_slows_as_the_game_does(self):
         page = self.open(query="?mute&speed=60")
