@@ -40,11 +40,15 @@ float beyondDeadZone(int32_t value) {
 
 }  // namespace
 
+// A new game, even in the same process, starts the cursor where a play
+// recorded in a run of its own started it.
 void Pad::forgetHeld() {
     std::fill(std::begin(buttons), std::end(buttons), false);
     std::fill(std::begin(directions), std::end(directions), false);
     stickX = crossX = aimX = aimY = 0;
+    cursorX = cursorY = static_cast<float>(pictureSize / 2);
     cursorShown = false;
+    aiming = false;
 }
 
 void Pad::letGoOfEverything(std::vector<PadChange>& changes) {

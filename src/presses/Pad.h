@@ -26,7 +26,8 @@ struct PadChange {
 struct Pad {
     PadDevice device;
 
-    // Nothing is held any more, and the cursor is hidden.
+    // Nothing is held any more, and the cursor is hidden, back in the
+    // middle of the picture.
     void forgetHeld();
     // What a joystick event of SDL's changes.
     void take(const SDL_Event& event, std::vector<PadChange>& changes);
