@@ -95,7 +95,15 @@ TEST_P(DragTest, ADragOutOfTheWindowEditsNothingUntilItComesBack) {
         return shot.at(shot.width / 2, shot.height / 2) != levelBackground;
     }));
     game.tap(XK_space);
-    ASSERT_TRUE(game.waitUntilStill());
+    // Down on the floor, the camera with it: where the pointer is to be
+    // held, a drag that builds finds the level's background. (Under SDL 2 a
+    // busy machine's screen has shown the first frame of play through more
+    // than the 150 ms of the game's time that make it still.)
+    const Point edge = drag.edgePixel;
+    ASSERT_TRUE(game.waitUntilStill([&](const Canvas& shot) {
+        return drag.button != leftButton || drag.walkUntilTheEdgeShowsTheLevel ||
+               shot.at(edge.x * scale, edge.y * scale) == levelBackground;
+    }));
     if (drag.walkUntilTheEdgeShowsTheLevel) {
         ASSERT_TRUE(game.holdUntil(XK_d, [&](const Canvas& shot) {
             return shot.at(drag.edgePixel.x * scale, drag.edgePixel.y * scale) == levelBackground;
