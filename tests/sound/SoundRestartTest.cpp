@@ -1,7 +1,7 @@
 // A sound started again while the audio thread is held up: what SDL's disk
 // audio driver writes is checked for a cut, a jump no sound of ours makes.
 #include "DamagedFiles.h"
-#include "Helpers.h"
+#include "SoundMeasure.h"
 #include "TestWorld.h"
 #include "sound/Sound.h"
 
@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -98,24 +97,9 @@ protected:
         return true;
     }
 
-    std::vector<int16_t> heard() const {
-        const std::string bytes = readFile(stream().string());
-        std::vector<int16_t> samples(bytes.size() / 2);
-        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-        return samples;
-    }
-
     fs::path directory;
     fs::path previous;
 };
-
-int largestStep(const std::vector<int16_t>& samples) {
-    int largest = 0;
-    for (size_t i = 1; i < samples.size(); ++i) {
-        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
-    }
-    return largest;
-}
 
 int loudest(const std::vector<int16_t>& samples) {
     int largest = 0;
@@ -147,7 +131,7 @@ TEST_F(SoundRestartTest, ASoundRestartedFasterThanTheAudioFadesIsNeverCut) {
         }
         ASSERT_TRUE(waitForSamples(plateauSamples + 4 * bufferSamples));
     }
-    const std::vector<int16_t> samples = heard();
+    const std::vector<int16_t> samples = readRawSamples(stream().string());
     EXPECT_GE(loudest(samples), plateau) << "the sound was never heard";
     // Its ramps, and fades of 5 ms from the top, a few at once.
     EXPECT_LE(largestStep(samples), 1000) << "a restarted sound was cut";

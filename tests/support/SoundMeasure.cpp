@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -98,4 +100,19 @@ double falseToneDepth(const std::vector<int16_t>& samples, double hz) {
         }
     }
     return 20 * std::log10(fundamental / loudestFalse);
+}
+
+std::vector<int16_t> readRawSamples(const std::string& path) {
+    const std::string bytes = readFile(path);
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
+}
+
+int largestStep(const std::vector<int16_t>& samples) {
+    int largest = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    }
+    return largest;
 }

@@ -55,11 +55,6 @@ void transform(std::vector<Complex>& values, bool inverse) {
 
 }  // namespace
 
-std::vector<int16_t> readRawSamples(const std::string& path) {
-    std::string bytes = readFile(path);
-    return samplesOf(bytes, 0, bytes.size() / 2);
-}
-
 std::vector<int16_t> readWavSamples(const std::string& path) {
     std::string bytes = readFile(path);
     // The chunks after "RIFF", size, "WAVE": each an id and a size.
@@ -133,12 +128,4 @@ int timesHeard(const std::vector<int16_t>& stream, const std::vector<int16_t>& e
         }
     }
     return times;
-}
-
-int largestStep(const std::vector<int16_t>& samples) {
-    int largest = 0;
-    for (size_t i = 1; i < samples.size(); ++i) {
-        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
-    }
-    return largest;
 }

@@ -1,13 +1,13 @@
 // Finding the game's sound effects in what SDL's disk audio driver wrote.
 #pragma once
 
+#include "SoundMeasure.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// 16-bit mono samples: a raw stream as the disk driver writes it, or the
-// data of one of the game's WAV files.
-std::vector<int16_t> readRawSamples(const std::string& path);
+// The 16-bit mono samples of one of the game's WAV files.
 std::vector<int16_t> readWavSamples(const std::string& path);
 
 // The best normalized correlation of the effect with any stretch of the
@@ -17,7 +17,3 @@ double bestMatch(const std::vector<int16_t>& stream, const std::vector<int16_t>&
 // match it at least that well, each an effect's length after the last.
 int timesHeard(const std::vector<int16_t>& stream, const std::vector<int16_t>& effect,
                double atLeast = 0.9);
-
-// The largest change from one sample to the next: a sound cut off, or one
-// started away from silence, is a jump that no effect makes itself.
-int largestStep(const std::vector<int16_t>& samples);
