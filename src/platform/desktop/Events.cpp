@@ -71,6 +71,12 @@ bool pointerFromX(int& x, int& y) {
     return found == True;
 }
 
+// Where SDL may be holding a pointer that has left the window.
+bool onTheWindowsEdge(int x, int y) {
+    const SDL_Surface* window = SDL_GetVideoSurface();
+    return window == nullptr || x <= 0 || y <= 0 || x >= window->w - 1 || y >= window->h - 1;
+}
+
 // The news of the window's end can be lost on its way (SDL 2's SDL 1.2
 // takes X's messages through queues of its own): every so often the game
 // asks X itself whether the window it draws into is still there.
@@ -167,11 +173,21 @@ bool stillLookingAway(const SDL_Event& loss) {
     return (SDL_GetAppState() & lost) != lost;
 }
 
+// Inside the window and off its edge, SDL's own place for the pointer is
+// right; X is asked only where SDL may be wrong, since asking waits for
+// X's answer every frame.
 void readTheMouse(int& x, int& y) {
+    const bool mouseFocus = (SDL_GetAppState() & SDL_APPMOUSEFOCUS) != 0;
+    if (mouseFocus) {
+        SDL_GetMouseState(&x, &y);
+        if (!onTheWindowsEdge(x, y)) {
+            return;
+        }
+    }
     if (pointerFromX(x, y)) {
         return;
     }
-    if ((SDL_GetAppState() & SDL_APPMOUSEFOCUS) == 0) {
+    if (!mouseFocus) {
         x = y = -1;
         return;
     }
