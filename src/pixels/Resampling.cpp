@@ -35,11 +35,30 @@ void mixBytes(const uint8_t* first, const uint8_t* second, const uint16_t* weigh
     }
 }
 
-// The same by one weight for all.
+// The same by one weight for all, less than whole.
 void mixBytes(const uint8_t* first, const uint8_t* second, uint16_t weight, uint8_t* out,
               size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // (a w + b (256 - w)) / 256 is b + (a - b) w / 256, rounded down alike:
+    // the difference doubled times 128 w has it in its high 16 bits, one
+    // multiplication where the sum takes two.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i scaled = _mm_set1_epi16(static_cast<short>(weight * 128));
+    auto mixed = [&](__m128i a, __m128i b) {
+        const __m128i difference = _mm_sub_epi16(a, b);
+        return _mm_add_epi16(b, _mm_mulhi_epi16(_mm_add_epi16(difference, difference), scaled));
+    };
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(second + i));
+        const __m128i low = mixed(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = mixed(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
     const uint16_t rest = static_cast<uint16_t>(whole - weight);
-    for (size_t i = 0; i < count; ++i) {
+    for (; i < count; ++i) {
         out[i] = static_cast<uint8_t>((first[i] * weight + second[i] * rest) >> 8);
     }
 }
