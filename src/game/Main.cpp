@@ -5,6 +5,7 @@
 #include "game/Options.h"
 #include "game/Recorder.h"
 #include "game/Replayer.h"
+#include "game/RunSummary.h"
 #include "game/StateMachine.h"
 #include "game/fullscreenKey.h"
 #include "game/printable.h"
@@ -12,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Lines.h"
 #include "platform/Platform.h"
+#include "platform/VideoDriver.h"
 #include "presses/ControlsFile.h"
 #include "presses/Presses.h"
 
@@ -27,7 +29,25 @@ int refuse(const std::string& line) {
 }
 
 void say(const Options& options, const std::string& what) {
+    if (options.summaryOnly) {
+        takeTexts(nullptr);  // the verdict and the summary are what is asked for
+    }
     writeOut("Replayed " + printable(options.replayPath) + ": " + what + "\n");
+}
+
+void sumUp(const Options& options, const Replayer& replayer, const RunSummary& summary) {
+    writeOut(summary.text(printable(options.replayPath), replayer.recording().speed,
+                          replayer.recording().rules));
+}
+
+// With --summary-only the game's own lines, as it starts and plays, are
+// left out; what goes wrong is still said.
+void keepOnlyErrors(Stream stream, const std::string& text) {
+    if (stream == Stream::err) {
+        takeTexts(nullptr);
+        writeErr(text);
+        takeTexts(keepOnlyErrors);
+    }
 }
 
 // After a replay that is not fast, its last picture stays until the window
@@ -84,14 +104,17 @@ std::string whyStopped(Replayer::Stop stop) {
 // A replayed frame held against its recording: 1 when the game went apart
 // from it, 0 when the replay was stopped, -1 to go on (after the screen
 // switches the recording holds for this frame).
-int heldAgainstTheRecording(Game* game, Replayer& replayer, const Options& options) {
+int heldAgainstTheRecording(Game* game, Replayer& replayer, RunSummary& summary,
+                            const Options& options) {
     if (!replayer.endFrame(*game)) {
         say(options, wentApart("at frame " + std::to_string(replayer.frameIndex() - 1)));
         return 1;
     }
+    summary.afterFrame(*game, gameTime(frameTicks()));
     if (replayer.stopped() != Replayer::Stop::none) {
         say(options, "stopped after " + std::to_string(replayer.frameIndex()) +
                          " frames: " + whyStopped(replayer.stopped()));
+        sumUp(options, replayer, summary);
         return 0;
     }
     while (replayer.takeScreenSwitch()) {
@@ -101,8 +124,10 @@ int heldAgainstTheRecording(Game* game, Replayer& replayer, const Options& optio
 }
 
 // After the last frame: the recording finished, or the replay's verdict
-// said, and a replay's last picture held until the player lets it go.
-int endOfPlay(Game* game, const Options& options, Recorder* recorder, Replayer* replayer) {
+// said and the play summed up, and a replay's last picture held until the
+// player lets it go.
+int endOfPlay(Game* game, const Options& options, Recorder* recorder, Replayer* replayer,
+              const RunSummary& summary) {
     if (recorder != nullptr) {
         recorder->finish(*game);
     }
@@ -119,6 +144,9 @@ int endOfPlay(Game* game, const Options& options, Recorder* recorder, Replayer* 
         say(options, frames + "; the game ends otherwise than it did when recorded");
         status = 1;
     }
+    if (status == 0) {
+        sumUp(options, *replayer, summary);
+    }
     if (!options.fast) {
         holdTheLastPicture(game);
     }
@@ -129,10 +157,12 @@ int endOfPlay(Game* game, const Options& options, Recorder* recorder, Replayer* 
 int play(GameObjects& objects, const Options& options, Recorder* recorder, Replayer* replayer) {
     Game* game = &objects.game;
     record(recorder, *game, options);  // the start-up
+    RunSummary summary;
     if (replayer != nullptr && !replayer->endFrame(*game)) {
         say(options, wentApart("at its start"));
         return 1;
     }
+    summary.afterFrame(*game, gameTime(frameTicks()));
     bool started = false;
     int status = -1;  // until a replay stops or goes apart, or the play ends
     auto frame = [&]() {
@@ -145,13 +175,13 @@ int play(GameObjects& objects, const Options& options, Recorder* recorder, Repla
         }
         record(recorder, *game, options);
         if (replayer != nullptr) {
-            status = heldAgainstTheRecording(game, *replayer, options);
+            status = heldAgainstTheRecording(game, *replayer, summary, options);
         }
         return status < 0;
     };
     auto afterwards = [&]() {
         if (status < 0) {
-            status = endOfPlay(game, options, recorder, replayer);
+            status = endOfPlay(game, options, recorder, replayer, summary);
         }
     };
     runEachFrame(frame, afterwards);
@@ -235,6 +265,10 @@ int korvn::main(int argc, char* argv[]) {
         windowMode = {replayer->recording().windowMode.scale, options.windowMode.fullscreen};
         setGameSpeed(replayer->recording().speed);
         replayer->standIn(options.fast);
+        if (options.summaryOnly) {
+            drawNowhere();
+            takeTexts(keepOnlyErrors);
+        }
     }
     std::string controlsPath;
     std::string controls;

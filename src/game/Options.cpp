@@ -61,6 +61,9 @@ Options refused(const std::string& why) {
 // recorded again.
 Options checked(const Options& options) {
     bool replaying = !options.replayPath.empty();
+    if (options.summaryOnly && !replaying) {
+        return refused("--summary-only goes with --replay");
+    }
     if (options.fast && !replaying) {
         return refused("--fast goes with --replay");
     }
@@ -134,6 +137,8 @@ Options Options::parse(int argc, char* argv[]) {
             }
         } else if (argument == "--fast") {
             options.fast = true;
+        } else if (argument == "--summary-only") {
+            options.summaryOnly = options.fast = options.mute = true;
         } else {
             return refused("unknown option '" + printable(argument) + "'");
         }
@@ -145,6 +150,7 @@ const char* Options::usage() {
     return "Usage: korvn [--scale N] [--fullscreen] [--mute] [--speed PERCENT]\n"
            "             [--no-focus-pause] [--controls FILE] [--record FILE]\n"
            "       korvn --replay FILE [--fast] [--fullscreen] [--mute]\n"
+           "       korvn --replay FILE --summary-only\n"
            "\n"
            "k o r v ' n, a tile game: walk with a and d, jump with w, build and remove tiles\n"
            "with the mouse, turn the level upside down with space, pause with Escape.\n"
@@ -176,8 +182,12 @@ const char* Options::usage() {
            "                see man korvn)\n"
            "  --record FILE write the play to FILE as it goes, to be played again\n"
            "  --replay FILE play FILE again, in a window, then say whether the game ends\n"
-           "                as it did; Escape or the window's close ends it\n"
+           "                as it did and sum the play up: its time and each level's;\n"
+           "                Escape or the window's close ends it\n"
            "  --fast        with --replay: as fast as it goes, without sleeping\n"
+           "  --summary-only\n"
+           "                with --replay: only the verdict and the summary, as fast as\n"
+           "                it goes, without a window or sound\n"
            "  --help        this text\n"
            "  --version     the name and version\n"
            "\n"

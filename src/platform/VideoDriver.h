@@ -7,6 +7,10 @@
 // starts. This is a desktop game: unless the user chose a driver, it asks
 // for X11. Call before video starts.
 void chooseVideoDriver();
+// Video that draws nowhere, for a run that shows nothing (a replay summed
+// up): SDL's dummy driver, whatever the user chose. Call before video
+// starts.
+void drawNowhere();
 
 // " (DISPLAY is not set)" when X11 had no display to open, else "".
 const char* videoFailureHint();

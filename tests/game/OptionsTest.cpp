@@ -88,6 +88,7 @@ TEST(OptionsTest, ARecordingIsWrittenOrReplayedByTheFileNamed) {
         {{"--record"}, "korvn: --record needs the file to write the play to (see korvn --help)"},
         {{"--replay"}, "korvn: --replay needs the file of a recorded play (see korvn --help)"},
         {{"--fast"}, "korvn: --fast goes with --replay (see korvn --help)"},
+        {{"--summary-only"}, "korvn: --summary-only goes with --replay (see korvn --help)"},
         {{"--replay", "a", "--record", "b"},
          "korvn: --record and --replay do not go together (see korvn --help)"},
         {{"--replay", "a", "--scale", "2"},

@@ -87,6 +87,10 @@ void chooseVideoDriver() {
     }
 }
 
+void drawNowhere() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
 const char* videoFailureHint() {
     const char* display = std::getenv("DISPLAY");
     return x11Chosen() && (display == nullptr || *display == '\0') ? " (DISPLAY is not set)" : "";

@@ -4,6 +4,9 @@
 // can destroy.
 void chooseVideoDriver() {}
 
+// The page always shows what it plays.
+void drawNowhere() {}
+
 const char* videoFailureHint() {
     return "";
 }

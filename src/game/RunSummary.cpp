@@ -1,0 +1,111 @@
+#include "game/RunSummary.h"
+
+#include "input/Input.h"
+#include "level/Level.h"
+#include "shared/Facts.h"
+#include "shared/Game.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Minutes, seconds and milliseconds: "1:02.345".
+std::string clockText(int32_t milliseconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d.%03d", milliseconds / 60000, milliseconds / 1000 % 60,
+                  milliseconds % 1000);
+    return text;
+}
+
+std::string padded(std::string text, size_t width) {
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+
+std::string coinsText(int32_t coins) {
+    return std::to_string(coins) + (coins == 1 ? " coin" : " coins");
+}
+
+std::string howItEnded(const RunSummary::LevelRun& run, bool lastOne) {
+    if (run.finished && run.coinsLeft == 0) {
+        return "cleared";
+    }
+    if (run.finished) {
+        return "left by \"=\" with " + coinsText(run.coinsLeft);
+    }
+    return lastOne ? "where the play ended, " + coinsText(run.coinsLeft) + " left" : "";
+}
+
+}  // namespace
+
+void RunSummary::afterFrame(const Game& game, int32_t gameTicks) {
+    if (!begun) {
+        begun = true;
+        first = gameTicks;
+    }
+    last = gameTicks;
+    if (inPlay == nullptr) {
+        if (game.state == GamePlay) {
+            beginLevel(game, gameTicks);
+        }
+        return;
+    }
+    // The level moves on only in play, one level at a time, and the frame
+    // that moves on leaves the level it ended with no coins (or with "="
+    // held).
+    if (game.input->levelRows != rowsInPlay) {
+        keepCount(gameTicks);
+        runs.back().finished = true;
+        rowsInPlay = game.input->levelRows;
+        if (game.level != inPlay) {
+            beginLevel(game, gameTicks);
+        }
+        return;
+    }
+    keepCount(gameTicks);
+}
+
+void RunSummary::beginLevel(const Game& game, int32_t gameTicks) {
+    inPlay = game.level;
+    rowsInPlay = game.input->levelRows;
+    LevelRun run;
+    run.rows = inPlay->rows;
+    run.cols = inPlay->cols;
+    run.started = run.ended = gameTicks;
+    run.coinsLeft = inPlay->coins.countSet();
+    runs.push_back(run);
+}
+
+void RunSummary::keepCount(int32_t gameTicks) {
+    LevelRun& run = runs.back();
+    if (!run.finished) {
+        run.ended = gameTicks;
+        run.coinsLeft = inPlay->coins.countSet();
+    }
+}
+
+int32_t RunSummary::levelsCleared() const {
+    int32_t cleared = 0;
+    for (const LevelRun& run : runs) {
+        cleared += run.finished && run.coinsLeft == 0 ? 1 : 0;
+    }
+    return cleared;
+}
+
+std::string RunSummary::text(const std::string& name, int32_t speed, int32_t rules) const {
+    constexpr size_t column = 20;
+    std::string lines = "Summary of " + name + " (rules " + std::to_string(rules) + ", at " +
+                        std::to_string(speed) + " % speed):\n";
+    lines += "  " + padded("the whole play", column) + clockText(playTime()) + "\n";
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const LevelRun& run = runs[i];
+        const int32_t number = run.rows - facts::firstRows + 1;
+        const std::string level = "level " + std::to_string(number) + ", " +
+                                  std::to_string(run.rows) + " x " + std::to_string(run.cols);
+        lines += "  " + padded(level, column) + clockText(run.ended - run.started) + "  " +
+                 howItEnded(run, i + 1 == runs.size()) + "\n";
+    }
+    lines += "  " + padded("levels cleared", column) + std::to_string(levelsCleared()) + "\n";
+    return lines;
+}
