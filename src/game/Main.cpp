@@ -16,6 +16,7 @@
 #include "platform/VideoDriver.h"
 #include "presses/ControlsFile.h"
 #include "presses/Presses.h"
+#include "shared/Facts.h"
 
 #include <csignal>
 #include <memory>
@@ -101,16 +102,11 @@ std::string whyStopped(Replayer::Stop stop) {
     return "";
 }
 
-// A replayed frame held against its recording: 1 when the game went apart
-// from it, 0 when the replay was stopped, -1 to go on (after the screen
-// switches the recording holds for this frame).
-int heldAgainstTheRecording(Game* game, Replayer& replayer, RunSummary& summary,
-                            const Options& options) {
-    if (!replayer.endFrame(*game)) {
-        say(options, wentApart("at frame " + std::to_string(replayer.frameIndex() - 1)));
-        return 1;
-    }
-    summary.afterFrame(*game, gameTime(frameTicks()));
+// What the player asked of the replay: 0 when it was stopped, -1 to go
+// on, after the screen switches asked for. A paused replay switches with its
+// picture kept, since no frame draws it again.
+int askedOfTheReplay(Game* game, Replayer& replayer, const RunSummary& summary,
+                     const Options& options, bool paused) {
     if (replayer.stopped() != Replayer::Stop::none) {
         say(options, "stopped after " + std::to_string(replayer.frameIndex()) +
                          " frames: " + whyStopped(replayer.stopped()));
@@ -118,9 +114,41 @@ int heldAgainstTheRecording(Game* game, Replayer& replayer, RunSummary& summary,
         return 0;
     }
     while (replayer.takeScreenSwitch()) {
-        switchTheScreen(game);
+        if (paused) {
+            game->display->toggleFullscreenKeepingThePicture();
+            keepKeysThroughModeChange();
+        } else {
+            switchTheScreen(game);
+        }
     }
     return -1;
+}
+
+// A replayed frame held against its recording: 1 when the game went apart
+// from it, else what the player asked of the replay.
+int heldAgainstTheRecording(Game* game, Replayer& replayer, RunSummary& summary,
+                            const Options& options) {
+    if (!replayer.endFrame(*game)) {
+        say(options, wentApart("at frame " + std::to_string(replayer.frameIndex() - 1)));
+        return 1;
+    }
+    const size_t levelsBefore = summary.levels().size();
+    summary.afterFrame(*game, gameTime(frameTicks()));
+    if (replayer.goingToTheNextLevel() && summary.levels().size() != levelsBefore) {
+        replayer.levelBegun();
+        const RunSummary::LevelRun& level = summary.levels().back();
+        say(options, "level " + std::to_string(level.rows - facts::firstRows + 1) +
+                         " begins at frame " + std::to_string(replayer.frameIndex() - 1));
+    }
+    return askedOfTheReplay(game, replayer, summary, options, false);
+}
+
+// A paused replay keeps its picture and listens to the player.
+int whilePaused(Game* game, Replayer& replayer, const RunSummary& summary, const Options& options) {
+    replayer.listen();
+    const int status = askedOfTheReplay(game, replayer, summary, options, true);
+    sleepFor(16);
+    return status;
 }
 
 // After the last frame: the recording finished, or the replay's verdict
@@ -168,6 +196,10 @@ int play(GameObjects& objects, const Options& options, Recorder* recorder, Repla
     auto frame = [&]() {
         if (game->state == Quit || (replayer != nullptr && !replayer->framesLeft())) {
             return false;
+        }
+        if (replayer != nullptr && !replayer->frameDue()) {
+            status = whilePaused(game, *replayer, summary, options);
+            return status < 0;
         }
         runFrame(game);
         if (!started) {

@@ -17,9 +17,10 @@ size_t drawsGiven = 0;
 bool eventGiven = false;
 bool offTheRecording = false;  // the game asked for more than the frame holds
 // What the player asked of the replay itself, with the window's close,
-// Escape and F11.
+// Escape and F11, and the keys that watch it (in real time only).
 Replayer::Stop stopAsked = Replayer::Stop::none;
 int screenSwitchesAsked = 0;
+Watching* watching = nullptr;
 FrameTicksKeeper frameTicksBefore = nullptr;
 TickReader ticksBefore = nullptr;
 Sleeper sleepBefore = nullptr;
@@ -44,11 +45,22 @@ int32_t replayFrameTicks(int32_t) {
 
 void noSleep(uint32_t) {}
 
+void watchedSleep(uint32_t milliseconds) {
+    sleepBefore(static_cast<uint32_t>(watching->sleepOf(static_cast<int32_t>(milliseconds))));
+}
+
+bool watchingKey(const SDL_Event& event) {
+    return watching != nullptr && event.type == SDL_KEYDOWN && watching->take(keySymbolOf(event));
+}
+
 // The player's own events are taken as they come: the window's close (or
 // a signal) and Escape stop the replay, F11 switches the screen.
 void takeThePlayersEvents() {
     SDL_Event real;
     while (pollSystemEvent(&real) != 0) {
+        if (watchingKey(real)) {
+            continue;
+        }
         Replayer::Stop stop = Replayer::stopOf(real);
         stopAsked = stopAsked == Replayer::Stop::none ? stop : stopAsked;
         screenSwitchesAsked += real.type == SDL_KEYDOWN && keySymbolOf(real) == SDLK_F11 ? 1 : 0;
@@ -91,6 +103,7 @@ Replayer::~Replayer() {
         useEvents(eventsBefore, pointerBefore);
         useRandom(seedsBefore, drawsBefore);
         answering = nullptr;
+        watching = nullptr;
     }
 }
 
@@ -121,7 +134,8 @@ void Replayer::standIn(bool fast) {
     answerFrom(played.frames[next]);
     useFrameTicks(replayFrameTicks);
     startFrameTicks(0);  // the start-up's time, as it was recorded
-    useClock(ticksBefore, fast ? noSleep : sleepBefore);
+    watching = fast ? nullptr : &watched;
+    useClock(ticksBefore, fast ? noSleep : watchedSleep);
     useEvents(replayEvent, replayPointer);
     useRandom(seedNothing, replayDraw);
     standingIn = true;
@@ -136,7 +150,26 @@ bool Replayer::endFrame(const Game& game) {
     if (kept && framesLeft()) {
         answerFrom(played.frames[next]);
     }
+    if (!framesLeft()) {
+        watched = Watching{};  // the last picture is kept at the usual pace
+    }
     return kept;
+}
+
+bool Replayer::frameDue() {
+    return watching == nullptr || watched.frameDue();
+}
+
+void Replayer::listen() {
+    takeThePlayersEvents();
+}
+
+bool Replayer::goingToTheNextLevel() const {
+    return watched.toNextLevel;
+}
+
+void Replayer::levelBegun() {
+    watched.toNextLevel = false;
 }
 
 Replayer::Stop Replayer::stopOf(const SDL_Event& event) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/Recording.h"
+#include "game/Watching.h"
 
 #include <SDL.h>
 
@@ -30,8 +31,17 @@ struct Replayer {
     enum class Stop { none, closed, signal, escape };
 
     // From now on the seams answer from the recording. Fast, nothing sleeps.
-    // The player's close request, Escape and F11 still reach the replay.
+    // The player's close request, Escape and F11 still reach the replay,
+    // and in real time the keys that watch it.
     void standIn(bool fast);
+    // Whether the next frame is played now, or the replay is paused.
+    bool frameDue();
+    // The player's events, taken while the replay is paused.
+    void listen();
+    // Asked to go on to the next level's start, and there: the frames go at
+    // the watched pace again.
+    bool goingToTheNextLevel() const;
+    void levelBegun();
     bool framesLeft() const { return next < played.frames.size(); }
     // A frame has ended (the first, the start-up): false when the game
     // asked for other than the recording holds, or its state's digest
@@ -55,4 +65,5 @@ private:
     Recording played;
     size_t next = 0;  // the frame being replayed
     bool standingIn = false;
+    Watching watched;
 };
