@@ -326,6 +326,21 @@ void Display::layPanel() {
     paintPicture(overlay.get(), &overlaySource, world, overlayPosition);
 }
 
+void Display::fillOverPicture(const SDL_Rect& pictureRect, facts::Colour colour) {
+    if (screen == nullptr) {
+        return;
+    }
+    clipTo(world, nullptr);
+    SDL_Rect at = pictureRect;
+    SDL_Surface* target = world;
+    if (!presentsTheWorld()) {
+        at.x = static_cast<Sint16>(at.x + placement.picture.x);
+        at.y = static_cast<Sint16>(at.y + placement.picture.y);
+        target = screen;
+    }
+    paintFill(target, at, SDL_MapRGB(target->format, colour.r, colour.g, colour.b));
+}
+
 void Display::drawOnPanel(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& at) {
     if (overlay != nullptr) {
         paintPicture(picture, &source, overlay.get(), at);

@@ -66,6 +66,9 @@ struct Display {
     void copyCameraToScreen();
     // Lays the HUD panel over the bottom strip of the window.
     void layPanel();
+    // Fills a rectangle of the picture's own pixels over all the frame drew
+    // there, the panel too, wherever the camera looks.
+    void fillOverPicture(const SDL_Rect& pictureRect, facts::Colour colour);
     // Draws a part of a picture onto the HUD panel itself, at a panel pixel.
     void drawOnPanel(SDL_Surface* picture, const SDL_Rect& source, const SDL_Rect& at);
     void flip();

@@ -4,6 +4,7 @@
 #include "display/Display.h"
 #include "game/BuildCursor.h"
 #include "game/MenuFrame.h"
+#include "game/ShownInput.h"
 #include "game/Timer.h"
 #include "game/fullscreenKey.h"
 #include "input/GameplayInput.h"
@@ -115,6 +116,7 @@ void runGameplayFrame(Game* game) {
     drawBuildCursor(game);
     display.copyCameraToScreen();
     display.layPanel();
+    drawTheInputShown(game);
     display.flip();
     timer.pace();
 }

@@ -6,6 +6,7 @@
 #include "game/Recorder.h"
 #include "game/Replayer.h"
 #include "game/RunSummary.h"
+#include "game/ShownInput.h"
 #include "game/StateMachine.h"
 #include "game/fullscreenKey.h"
 #include "game/printable.h"
@@ -287,6 +288,7 @@ int korvn::main(int argc, char* argv[]) {
     WindowMode windowMode = options.windowMode;
     std::string fault;
     setGameSpeed(options.speed);
+    showTheInput(options.showInput);  // only a replay asks for it
     if (!options.replayPath.empty()) {
         replayer = std::make_unique<Replayer>();
         if (!replayer->load(options.replayPath, fault)) {

@@ -61,6 +61,9 @@ Options refused(const std::string& why) {
 // recorded again.
 Options checked(const Options& options) {
     bool replaying = !options.replayPath.empty();
+    if (options.showInput && !replaying) {
+        return refused("--show-input goes with --replay");
+    }
     if (options.summaryOnly && !replaying) {
         return refused("--summary-only goes with --replay");
     }
@@ -137,6 +140,8 @@ Options Options::parse(int argc, char* argv[]) {
             }
         } else if (argument == "--fast") {
             options.fast = true;
+        } else if (argument == "--show-input") {
+            options.showInput = true;
         } else if (argument == "--summary-only") {
             options.summaryOnly = options.fast = options.mute = true;
         } else {
@@ -149,7 +154,7 @@ Options Options::parse(int argc, char* argv[]) {
 const char* Options::usage() {
     return "Usage: korvn [--scale N] [--fullscreen] [--mute] [--speed PERCENT]\n"
            "             [--no-focus-pause] [--controls FILE] [--record FILE]\n"
-           "       korvn --replay FILE [--fast] [--fullscreen] [--mute]\n"
+           "       korvn --replay FILE [--fast] [--fullscreen] [--mute] [--show-input]\n"
            "       korvn --replay FILE --summary-only\n"
            "\n"
            "k o r v ' n, a tile game: walk with a and d, jump with w, build and remove tiles\n"
@@ -185,6 +190,8 @@ const char* Options::usage() {
            "                as it did and sum the play up: its time and each level's;\n"
            "                Escape or the window's close ends it\n"
            "  --fast        with --replay: as fast as it goes, without sleeping\n"
+           "  --show-input  with --replay: the keys and buttons held, drawn small in the\n"
+           "                picture's corner\n"
            "  --summary-only\n"
            "                with --replay: only the verdict and the summary, as fast as\n"
            "                it goes, without a window or sound\n"

@@ -16,6 +16,7 @@ struct Options {
     std::string recordPath;     // --record FILE: the play is written there as it goes
     std::string replayPath;     // --replay FILE: that play is played again
     bool fast = false;          // --fast, with --replay: no sleeping between frames
+    bool showInput = false;     // --show-input, with --replay: what the player held, drawn
     bool summaryOnly = false;   // --summary-only, with --replay: fast, muted and without a window
     std::string controlsPath;   // --controls FILE: the player's controls; else the default file
     bool noFocusPause = false;  // --no-focus-pause: play goes on when the window loses the focus

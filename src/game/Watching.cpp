@@ -10,7 +10,8 @@ bool Watching::take(int32_t symbol) {
             paused = !paused;
             return true;
         case SDLK_RIGHT:
-            paused = oneFrame = true;
+            paused = true;
+            ++framesAsked;
             return true;
         case SDLK_UP:
             doublings = std::min(doublings + 1, fastest);
@@ -30,9 +31,11 @@ bool Watching::frameDue() {
     if (!paused || toNextLevel) {
         return true;
     }
-    const bool due = oneFrame;
-    oneFrame = false;
-    return due;
+    if (framesAsked == 0) {
+        return false;
+    }
+    --framesAsked;
+    return true;
 }
 
 int32_t Watching::sleepOf(int32_t milliseconds) const {

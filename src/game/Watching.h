@@ -19,12 +19,12 @@ struct Watching {
     // pauses and goes on, the right arrow plays one frame and pauses, up
     // and down are faster and slower, n goes on to the next level).
     bool take(int32_t symbol);
-    // Whether the next frame is played now; a frame asked for alone is
-    // played once.
+    // Whether the next frame is played now; while paused, each frame asked
+    // for is played once.
     bool frameDue();
     // What a sleep of milliseconds between frames takes at this speed.
     int32_t sleepOf(int32_t milliseconds) const;
 
 private:
-    bool oneFrame = false;
+    int32_t framesAsked = 0;
 };

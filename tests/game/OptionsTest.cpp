@@ -89,6 +89,7 @@ TEST(OptionsTest, ARecordingIsWrittenOrReplayedByTheFileNamed) {
         {{"--replay"}, "korvn: --replay needs the file of a recorded play (see korvn --help)"},
         {{"--fast"}, "korvn: --fast goes with --replay (see korvn --help)"},
         {{"--summary-only"}, "korvn: --summary-only goes with --replay (see korvn --help)"},
+        {{"--show-input"}, "korvn: --show-input goes with --replay (see korvn --help)"},
         {{"--replay", "a", "--record", "b"},
          "korvn: --record and --replay do not go together (see korvn --help)"},
         {{"--replay", "a", "--scale", "2"},
