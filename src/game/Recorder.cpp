@@ -3,6 +3,7 @@
 #include "game/StateDigest.h"
 #include "level/Random.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "presses/Presses.h"
 #include "shared/Facts.h"
 
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -63,7 +65,8 @@ Recorder::~Recorder() {
     }
 }
 
-bool Recorder::open(const std::string& path, std::string& fault) {
+bool Recorder::open(const std::string& named, std::string& fault) {
+    path = named;
     // Without blocking, so that a named pipe with no reader cannot hold the
     // game before its window; then only a regular file is written.
     file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -116,11 +119,34 @@ void Recorder::finish(const Game& game) {
     append(Recording::end(frames, stateDigest(game)));
 }
 
+bool Recorder::finishedCopy(const Game& game, std::string& copy, std::string& fault) const {
+    std::vector<unsigned char> bytes;
+    if (readRegularFile(path, Recording::largestFile, bytes) != FileRead::read ||
+        bytes.size() < whole) {
+        fault = "the recording cannot be read back";
+        return false;
+    }
+    copy.assign(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(whole));
+    // A recording that stopped holds less than the play: it says so by
+    // having no end.
+    if (!failed) {
+        copy += Recording::end(frames, stateDigest(game));
+    }
+    return true;
+}
+
 // A record is written whole or not at all: a write the disk or a size
 // limit cuts short is taken back, so that the file ends after its last
 // whole frame, and nothing more is written.
 bool Recorder::append(const std::string& record) {
     if (failed) {
+        return false;
+    }
+    // No replay reads more: the recording ends at its last whole frame.
+    if (whole + record.size() > Recording::largestFile) {
+        failure = "it has grown as large as a recording can be (" +
+                  std::to_string(Recording::largestFile >> 20) + " MiB)";
+        failed = true;
         return false;
     }
     size_t done = 0;

@@ -22,7 +22,7 @@ struct Recorder {
 
     // Opens the file, which must be a regular one or none yet, and empties
     // it; false, with the reason, when it cannot.
-    bool open(const std::string& path, std::string& fault);
+    bool open(const std::string& named, std::string& fault);
     // From now on listens at the seams, passing on what they answer.
     void listen();
     // Writes the header, with the window the game opened (which may be
@@ -34,6 +34,11 @@ struct Recorder {
     bool endFrame(const Game& game);
     // The play has ended: writes the end record.
     void finish(const Game& game);
+    // The play so far, whole, as if it ended now: the frames written and
+    // the end record of the state after them. For a play that goes on while
+    // it is saved (a page's); false, with the reason, when the recording
+    // cannot be read back.
+    bool finishedCopy(const Game& game, std::string& copy, std::string& fault) const;
     bool stopped() const { return failed; }
     // Why the recording stopped, and after how many frames.
     const std::string& whyStopped() const { return failure; }
@@ -41,6 +46,7 @@ struct Recorder {
 
 private:
     int file = -1;
+    std::string path;
     RecordedFrame frame;
     uint32_t frames = 0;
     size_t whole = 0;  // bytes of the header and the whole frames written

@@ -6,16 +6,18 @@
 #include "shared/Game.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
+std::string digits(int32_t value, size_t width) {
+    std::string text = std::to_string(value);
+    return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+}
+
 // Minutes, seconds and milliseconds: "1:02.345".
 std::string clockText(int32_t milliseconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%02d.%03d", milliseconds / 60000, milliseconds / 1000 % 60,
-                  milliseconds % 1000);
-    return text;
+    return std::to_string(milliseconds / 60000) + ":" + digits(milliseconds / 1000 % 60, 2) + "." +
+           digits(milliseconds % 1000, 3);
 }
 
 std::string padded(std::string text, size_t width) {
