@@ -417,6 +417,135 @@ if (query.has("speed")) {
 if (query.has("nofocuspause")) {
   gameArguments.push("--no-focus-pause");
 }
+
+// Every play is recorded as it goes, in the desktop's own format, in the
+// page's memory alone: "save this play" downloads it, whole as if it ended
+// then. "Watch a play" (or a file dropped on the page) keeps the file it
+// opens in the browser's storage and opens the page again as ?watch, which
+// replays it in real time, as korvn --replay does, and shows the verdict
+// and the summary the desktop prints; ?showinput shows the input with it.
+const playPath = "/korvn-play.korvnrec";
+const watchedPath = "/korvn-watched.korvnrec";
+const watching = query.has("watch");
+if (watching) {
+  gameArguments.splice(0, gameArguments.length, "--replay", watchedPath);
+  if (query.has("mute")) {
+    gameArguments.push("--mute");
+  }
+  if (query.has("showinput")) {
+    gameArguments.push("--show-input");
+  }
+} else {
+  gameArguments.push("--record", playPath);
+}
+document.body.classList.toggle("watching", watching);
+
+function theStore() {
+  return new Promise((resolve, reject) => {
+    const opening = indexedDB.open("korvn", 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore("plays");
+    opening.onsuccess = () => resolve(opening.result);
+    opening.onerror = () => reject(opening.error);
+  });
+}
+
+async function keepToWatch(bytes) {
+  const store = await theStore();
+  await new Promise((resolve, reject) => {
+    const keeping = store.transaction("plays", "readwrite");
+    keeping.objectStore("plays").put(bytes, "watched");
+    keeping.oncomplete = resolve;
+    keeping.onerror = () => reject(keeping.error);
+  });
+}
+
+async function theWatchedPlay() {
+  const store = await theStore();
+  return new Promise((resolve, reject) => {
+    const reading = store.transaction("plays").objectStore("plays").get("watched");
+    reading.onsuccess = () => resolve(reading.result);
+    reading.onerror = () => reject(reading.error);
+  });
+}
+
+function watchQuery(showInput) {
+  return "?watch" + (query.has("mute") ? "&mute" : "") + (showInput ? "&showinput" : "");
+}
+
+async function watchThePlay(file) {
+  await keepToWatch(new Uint8Array(await file.arrayBuffer()));
+  location.search = watchQuery(document.getElementById("showInput").checked);
+}
+
+function saveThePlay() {
+  const at = Module._korvnSaveThePlay();
+  const size = Module._korvnSavedPlaySize();
+  if (size === 0) {
+    return;
+  }
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([Module.HEAPU8.slice(at, at + size)],
+                                           {type: "application/octet-stream"}));
+  const now = new Date().toISOString().slice(0, 19).replace(/[-:]/g, "").replace("T", "-");
+  link.download = "korvn-" + now + ".korvnrec";
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+const playFile = document.getElementById("playFile");
+document.getElementById("save").addEventListener("click", () => {
+  saveThePlay();
+  canvas.focus();
+});
+document.getElementById("watch").addEventListener("click", () => playFile.click());
+playFile.addEventListener("change", () => {
+  if (playFile.files.length > 0) {
+    watchThePlay(playFile.files[0]);
+  }
+});
+addEventListener("dragover", (event) => event.preventDefault());
+addEventListener("drop", (event) => {
+  event.preventDefault();
+  if (event.dataTransfer.files.length > 0) {
+    watchThePlay(event.dataTransfer.files[0]);
+  }
+});
+
+// The watching buttons press the keys a replay is watched with: space, the
+// right arrow, down, up and n, by their places in the game's table.
+const pauseButton = document.getElementById("pause");
+let watchPaused = false;
+for (const button of document.querySelectorAll("[data-key]")) {
+  button.addEventListener("click", () => {
+    const key = Number(button.dataset.key);
+    Module._korvnPressKey(key);
+    watchPaused = key === 0 ? !watchPaused : key === 1 || watchPaused;
+    pauseButton.textContent = watchPaused ? "go on" : "pause";
+    pauseButton.setAttribute("aria-label", watchPaused ? "go on with the replay" : "pause the replay");
+    canvas.focus();
+  });
+}
+const showInput = document.getElementById("showInput");
+showInput.checked = query.has("showinput");
+showInput.addEventListener("change", () => {
+  location.search = watchQuery(showInput.checked);
+});
+document.getElementById("play").addEventListener("click", () => {
+  location.search = query.has("mute") ? "?mute" : "";
+});
+
+// The replay's verdict and the summary after it, over the picture.
+const verdict = document.getElementById("verdict");
+function takeOutputLine(text) {
+  console.log(text);
+  const judged = document.body.classList.contains("judged");
+  if (watching && (judged || /^Replayed .*: (\d+ frames|stopped|the game went)/.test(text))) {
+    verdict.textContent += text + "\n";
+    document.body.classList.add("judged");
+  }
+}
 // What the game refuses before its first frame (a bad ?speed=, say) is
 // shown where the picture would be, in its own words.
 function showRefusal(text) {
@@ -493,7 +622,7 @@ function wholeWav(bytes, at, sound) {
 var Module = {
   canvas: canvas,
   arguments: gameArguments,
-  print: (text) => console.log(text),
+  print: takeOutputLine,
   // The browser's SDL notes once that it copies a drawn picture back for
   // the game to read (the panel, which the game draws its marks into).
   printErr: takeErrorLine,
@@ -508,6 +637,15 @@ var Module = {
     }
     fit();
   },
+  // A play to watch is among the game's files before the game starts.
+  preRun: watching ? [() => {
+    Module.addRunDependency("the watched play");
+    theWatchedPlay().then((bytes) => {
+      if (bytes) {
+        Module.FS_createDataFile("/", watchedPath.slice(1), bytes, true, false);
+      }
+    }).finally(() => Module.removeRunDependency("the watched play"));
+  }] : [],
   onRuntimeInitialized: () => {
     gameReady = true;
     canvas.focus();

@@ -25,6 +25,10 @@
 
 namespace {
 
+// The play going on and its recording, for a page that saves it.
+const Game* gameInPlay = nullptr;
+const Recorder* recorderInPlay = nullptr;
+
 int refuse(const std::string& line) {
     writeErr(line + "\n");
     return 2;
@@ -176,7 +180,8 @@ int endOfPlay(Game* game, const Options& options, Recorder* recorder, Replayer* 
     if (status == 0) {
         sumUp(options, *replayer, summary);
     }
-    if (!options.fast) {
+    // A page keeps its last picture of itself, and its frames have ended.
+    if (!options.fast && !inABrowser) {
         holdTheLastPicture(game);
     }
     return status;
@@ -217,7 +222,11 @@ int play(GameObjects& objects, const Options& options, Recorder* recorder, Repla
             status = endOfPlay(game, options, recorder, replayer, summary);
         }
     };
+    gameInPlay = game;
+    recorderInPlay = recorder;
     runEachFrame(frame, afterwards);
+    gameInPlay = nullptr;
+    recorderInPlay = nullptr;
     return status;
 }
 
@@ -265,6 +274,12 @@ Controls controlsOf(const std::string& path, const std::string& text) {
 }
 
 }  // namespace
+
+bool korvn::finishedPlay(std::string& bytes) {
+    std::string fault;
+    return gameInPlay != nullptr && recorderInPlay != nullptr &&
+           recorderInPlay->finishedCopy(*gameInPlay, bytes, fault);
+}
 
 int korvn::main(int argc, char* argv[]) {
     Options options = Options::parse(argc, argv);

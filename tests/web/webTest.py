@@ -750,8 +750,9 @@ class WebTest(unittest.TestCase):
         page = self.open(query="?mute&speed=60")
         self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
         self.assertEqual(page.lines()[:len(STARTUP_LINES)], STARTUP_LINES)
+        # Every play is recorded, in the page's memory.
         self.assertEqual(page.driver.execute_script("return Module.arguments"),
-                         ["--mute", "--speed", "60"])
+                         ["--mute", "--speed", "60", "--record", "/korvn-play.korvnrec"])
         page.wait_frames(30)
         self.assertEqual([name for name in fetched(page) if name.startswith("sounds")], [],
                          "a muted page fetched its sounds")
@@ -1145,6 +1146,56 @@ class WebTest(unittest.TestCase):
         delete document.hidden;
         delete document.visibilityState;
         document.dispatchEvent(new Event("visibilitychange"));"""
+
+    def test_a_play_saved_on_the_page_replays_on_the_desktop_to_its_end(self):
+        page = self.open()
+        folder = tempfile.mkdtemp(prefix="korvn-saved-")
+        page.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": folder})
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        page.key(" ")
+        self.assertTrue(poll(lambda: settled(page)))
+        page.hold_key_until("d", lambda: page.wait_frames(20))
+        page.click(420, 250)
+        page.key("w")
+        page.key(" ")
+        self.assertTrue(page.wait_frames(10))
+        page.driver.execute_script("document.getElementById('save').click()")
+        saved = poll(lambda: [name for name in os.listdir(folder) if name.endswith(".korvnrec")])
+        self.assertTrue(saved, os.listdir(folder))
+        path = os.path.join(folder, saved[0])
+        self.assertTrue(poll(lambda: os.path.getsize(path) > 0))
+        # The desktop build beside the page's.
+        replay = subprocess.run([os.path.join(os.path.dirname(BUILD), "korvn"), "--replay", path,
+                                 "--summary-only"], cwd=SOURCE, capture_output=True, text=True,
+                                timeout=300)
+        print(replay.stdout)
+        self.assertEqual(replay.returncode, 0, replay.stderr)
+        self.assertIn("frames; the game ends as it did when recorded\n", replay.stdout)
+        self.assertIn("  level 1, 12 x 15 ", replay.stdout)
+
+    def test_a_desktop_play_watched_on_the_page_ends_as_it_did_however_fast(self):
+        page = self.open()
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        kept = os.path.join(SOURCE, "tests", "recordings", "level-won.korvnrec")
+        page.driver.find_element("id", "playFile").send_keys(kept)
+        self.assertTrue(poll(lambda: "?watch" in page.driver.current_url))
+        self.assertTrue(poll(lambda: page.driver.execute_script(
+            "return document.body.classList.contains('watching') && Module.framesPlayed > 0")))
+        for _ in range(3):
+            page.driver.execute_script(
+                "[...document.querySelectorAll('button')].find("
+                "b => b.textContent === 'faster').click()")
+        shown = lambda: page.driver.execute_script(
+            "return document.body.classList.contains('judged') && "
+            "document.getElementById('verdict').textContent")
+        text = poll(shown)
+        self.assertTrue(text)
+        self.assertTrue(poll(lambda: "levels cleared" in shown()), shown())
+        text = shown()
+        print(text)
+        self.assertIn(": 2402 frames; the game ends as it did when recorded\n", text)
+        self.assertRegex(text, r"levels cleared +1\n")
 
     def test_a_hidden_or_unfocused_page_pauses_unless_told_not_to(self):
         page = self.open()

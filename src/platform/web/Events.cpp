@@ -5,6 +5,7 @@
 #include <emscripten.h>
 
 #include <deque>
+#include <iterator>
 
 namespace {
 
@@ -166,6 +167,24 @@ bool nextTouch(Touch& touch) {
 
 // The page's touches enter the game here, called by page.js.
 extern "C" {
+
+// A key pressed and let go by the page's own buttons (those that watch a
+// replay), as the keyboard would: by its place in this table, since the
+// browser's SDL numbers some keys otherwise than the desktop's.
+EMSCRIPTEN_KEEPALIVE void korvnPressKey(int which) {
+    constexpr SDLKey keys[] = {SDLK_SPACE, SDLK_RIGHT, SDLK_DOWN, SDLK_UP, SDLK_n};
+    if (which < 0 || which >= static_cast<int>(std::size(keys))) {
+        return;
+    }
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = keys[which];
+    waitingEvents().push_back(key);
+    key.type = SDL_KEYUP;
+    key.key.state = SDL_RELEASED;
+    waitingEvents().push_back(key);
+}
 
 EMSCRIPTEN_KEEPALIVE void korvnTouchControl(int action, int down) {
     Touch touch;
