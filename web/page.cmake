@@ -23,8 +23,15 @@ add_custom_command(
   VERBATIM)
 add_custom_target(korvn_sounds DEPENDS ${CMAKE_BINARY_DIR}/sounds.data)
 add_dependencies(korvn korvn_sounds)
-set_property(TARGET korvn APPEND PROPERTY LINK_DEPENDS
-  ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/page.js)
-configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
-configure_file(${PROJECT_SOURCE_DIR}/web/page.js ${CMAKE_BINARY_DIR}/page.js COPYONLY)
+# index.html and page.js as the browser gets them, without their comments.
+foreach(part index.html page.js)
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/${part}
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/web/shrinkPage.py ${PROJECT_SOURCE_DIR}/web/${part}
+      ${CMAKE_BINARY_DIR}/${part}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/${part} ${PROJECT_SOURCE_DIR}/web/shrinkPage.py
+    VERBATIM)
+endforeach()
+add_custom_target(korvn_page DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/page.js)
+add_dependencies(korvn korvn_page)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/korvn.png ${CMAKE_BINARY_DIR}/icon.png COPYONLY)
