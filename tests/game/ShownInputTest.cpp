@@ -1,8 +1,8 @@
 // The input shown over a watched replay: each mark lit while its key is
 // held, the cell a held button edits framed in the colour of the edit, and
 // nothing of it unless a replay asks for it.
+#include "PlayFixture.h"
 #include "TestWorld.h"
-#include "game/GameplayFrame.h"
 #include "game/ShownInput.h"
 #include "input/GameplayInput.h"
 
@@ -14,30 +14,21 @@ Rgba rgba(facts::Colour colour) {
     return {colour.r, colour.g, colour.b, 255};
 }
 
-class ShownInputTest : public testing::Test {
+class ShownInputTest : public PlayFixture {
 protected:
-    WorkingDirectory dir;
-    FakeClock clock;
-    std::optional<TestWorld> world;
     // The dummy driver's window has 8 bits per pixel, too few to compare
     // colours: the frames show the window on a 32-bit stand-in.
     Picture window{SDL_CreateRGBSurface(SDL_SWSURFACE, 600, 600, 32, 0, 0, 0, 0)};
 
     void SetUp() override {
-        world.emplace();
-        world->startPlay();
-        world->display->screen = window.get();
-        // One coin out of the way keeps the level from counting as finished.
-        world->level().coins[5][13] = world->level().coinsBackup[5][13] = 1;
+        PlayFixture::SetUp();
+        display().screen = window.get();
     }
     void TearDown() override { showTheInput(false); }
 
-    Input& input() { return *world->input; }
-    Display& display() { return *world->display; }
     Rgba middleOf(const SDL_Rect& place) {
         return pixelAt(window.get(), place.x + place.w / 2, place.y + place.h / 2);
     }
-    void frame() { runGameplayFrame(&world->game); }
 };
 
 struct Mark {

@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 namespace {
@@ -57,66 +58,72 @@ bool saysTheEnd(GameSession& replay) {
 
 }  // namespace
 
+// The kept play replayed in real time in its window, paused as soon as the
+// window is there.
+class WatchingTest : public testing::Test {
+protected:
+    std::optional<GameSession> replay;
+
+    void watchPaused() {
+        GameOptions options;
+        options.watchFrames = false;
+        options.arguments = {"--replay", keptPlay};
+        replay.emplace(options);
+        ASSERT_TRUE(replay->waitForWindow());
+        replay->tap(XK_space);
+    }
+};
+
 // Paused at once, three frames on one at a time, then eight times as fast:
 // the verdict is the one a replay watched straight through gives.
-TEST(WatchingTest, APausedSteppedAndSpedUpReplayEndsAsItsPlayDid) {
-    GameOptions options;
-    options.watchFrames = false;
-    options.arguments = {"--replay", keptPlay};
-    GameSession replay(options);
-    ASSERT_TRUE(replay.waitForWindow());
-    replay.tap(XK_space);
-    const Canvas paused = replay.screenshot();
+TEST_F(WatchingTest, APausedSteppedAndSpedUpReplayEndsAsItsPlayDid) {
+    ASSERT_NO_FATAL_FAILURE(watchPaused());
+    const Canvas paused = replay->screenshot();
     for (int i = 0; i < 3; ++i) {
-        replay.tap(XK_Right);
+        replay->tap(XK_Right);
     }
     for (int i = 0; i < 4; ++i) {
-        replay.tap(XK_Up);  // the fourth asks for more than the fastest
+        replay->tap(XK_Up);  // the fourth asks for more than the fastest
     }
-    replay.tap(XK_space);
-    ASSERT_TRUE(pollUntil([&] { return saysTheEnd(replay); }, GameSession::fastReplayDeadline))
-        << replay.out();
-    EXPECT_NE(replay.out().find(" 2402 frames; the game ends as it did when recorded\n"),
+    replay->tap(XK_space);
+    ASSERT_TRUE(pollUntil([&] { return saysTheEnd(*replay); }, GameSession::fastReplayDeadline))
+        << replay->out();
+    EXPECT_NE(replay->out().find(" 2402 frames; the game ends as it did when recorded\n"),
               std::string::npos)
-        << replay.out();
-    EXPECT_FALSE(replay.screenshot().pixels == paused.pixels);
-    replay.close();
-    EXPECT_EQ(replay.waitForExit(), 0);
-    EXPECT_EQ(replay.err(), "");
+        << replay->out();
+    EXPECT_FALSE(replay->screenshot().pixels == paused.pixels);
+    replay->close();
+    EXPECT_EQ(replay->waitForExit(), 0);
+    EXPECT_EQ(replay->err(), "");
 }
 
 // Paused, then on to the next level twice: each lands on the frame its
 // level begins at, as the summary times it, and stays paused there.
-TEST(WatchingTest, OnToTheNextLevelLandsAtItsStart) {
+TEST_F(WatchingTest, OnToTheNextLevelLandsAtItsStart) {
     const PlayedFrames played = readPlayedFrames(readFile(keptPlay));
     const std::vector<size_t> starts = levelStarts(played, summaryOf(keptPlay));
     ASSERT_GE(starts.size(), 4u);
 
-    GameOptions options;
-    options.watchFrames = false;
-    options.arguments = {"--replay", keptPlay};
-    GameSession replay(options);
-    ASSERT_TRUE(replay.waitForWindow());
-    replay.tap(XK_space);
+    ASSERT_NO_FATAL_FAILURE(watchPaused());
     const std::regex landed("level (\\d+) begins at frame (\\d+)\n");
     std::smatch parts;
     size_t levelsSaid = 0;
     for (int jump = 0; jump < 2; ++jump) {
-        replay.tap(XK_n);
+        replay->tap(XK_n);
         ASSERT_TRUE(pollUntil(
             [&] {
-                const std::string out = replay.out();
+                const std::string out = replay->out();
                 auto said = std::sregex_iterator(out.begin(), out.end(), landed);
                 return static_cast<size_t>(std::distance(said, std::sregex_iterator())) >
                        levelsSaid;
             },
             GameSession::deadline))
-            << replay.out();
+            << replay->out();
         ++levelsSaid;
     }
-    replay.tap(XK_Escape);
-    EXPECT_EQ(replay.waitForExit(), 0);
-    const std::string out = replay.out();
+    replay->tap(XK_Escape);
+    EXPECT_EQ(replay->waitForExit(), 0);
+    const std::string out = replay->out();
     size_t lastLanding = 0;
     for (auto it = std::sregex_iterator(out.begin(), out.end(), landed);
          it != std::sregex_iterator(); ++it) {
