@@ -1196,6 +1196,14 @@ class WebTest(unittest.TestCase):
         print(text)
         self.assertIn(": 2402 frames; the game ends as it did when recorded\n", text)
         self.assertRegex(text, r"levels cleared +1\n")
+        # The desktop sums the same play up alike, line for line after the
+        # name of the file.
+        desktop = subprocess.run([os.path.join(os.path.dirname(BUILD), "korvn"), "--replay",
+                                  kept, "--summary-only"], cwd=SOURCE, capture_output=True,
+                                 text=True, timeout=300)
+        self.assertEqual(desktop.returncode, 0, desktop.stderr)
+        after_the_name = lambda out: out[out.index(" (rules ", out.index("Summary of ")):]
+        self.assertEqual(after_the_name(text), after_the_name(desktop.stdout))
 
     def test_a_hidden_or_unfocused_page_pauses_unless_told_not_to(self):
         page = self.open()
