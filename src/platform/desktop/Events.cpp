@@ -173,14 +173,16 @@ bool stillLookingAway(const SDL_Event& loss) {
     return (SDL_GetAppState() & lost) != lost;
 }
 
-// Inside the window and off its edge, SDL's own place for the pointer is
-// right; X is asked only where SDL may be wrong, since asking waits for
-// X's answer every frame.
+// Inside the window, off its edge and with no button held, SDL's own
+// place for the pointer is right; X is asked only where SDL may be wrong,
+// since asking waits for X's answer every frame. A drag is always asked of
+// X: SDL 2 may keep a pointer that left the window with a button held at
+// its last place inside.
 void readTheMouse(int& x, int& y) {
     const bool mouseFocus = (SDL_GetAppState() & SDL_APPMOUSEFOCUS) != 0;
     if (mouseFocus) {
-        SDL_GetMouseState(&x, &y);
-        if (!onTheWindowsEdge(x, y)) {
+        const bool dragging = SDL_GetMouseState(&x, &y) != 0;
+        if (!dragging && !onTheWindowsEdge(x, y)) {
             return;
         }
     }
