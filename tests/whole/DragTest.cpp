@@ -95,14 +95,18 @@ TEST_P(DragTest, ADragOutOfTheWindowEditsNothingUntilItComesBack) {
         return shot.at(shot.width / 2, shot.height / 2) != levelBackground;
     }));
     game.tap(XK_space);
-    // Down on the floor, the camera with it: where the pointer is to be
-    // held, a drag that builds finds the level's background. (Under SDL 2 a
-    // busy machine's screen has shown the first frame of play through more
-    // than the 150 ms of the game's time that make it still.)
+    // Down on the floor, the camera with it, as the screen shows it: the
+    // floor's top just under the figure, 45 pixels below the middle; and
+    // where the pointer is to be held, a drag that builds finds the level's
+    // background. (Under SDL 2 a busy machine's screen has shown frames of
+    // the fall through more than the 150 ms of the game's time that make
+    // it still.)
     const Point edge = drag.edgePixel;
     ASSERT_TRUE(game.waitUntilStill([&](const Canvas& shot) {
-        return drag.button != leftButton || drag.walkUntilTheEdgeShowsTheLevel ||
-               shot.at(edge.x * scale, edge.y * scale) == levelBackground;
+        const bool onTheFloor = shot.at(280 * scale, 340 * scale) == levelBackground &&
+                                shot.at(280 * scale, 350 * scale) != levelBackground;
+        return onTheFloor && (drag.button != leftButton || drag.walkUntilTheEdgeShowsTheLevel ||
+                              shot.at(edge.x * scale, edge.y * scale) == levelBackground);
     }));
     if (drag.walkUntilTheEdgeShowsTheLevel) {
         ASSERT_TRUE(game.holdUntil(XK_d, [&](const Canvas& shot) {
