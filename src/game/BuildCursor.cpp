@@ -2,6 +2,7 @@
 
 #include "display/Display.h"
 #include "level/Level.h"
+#include "pixels/frameSides.h"
 #include "presses/Presses.h"
 #include "shared/Facts.h"
 #include "shared/Game.h"
@@ -11,14 +12,9 @@ namespace {
 // A frame of the width just inside the square.
 void drawFrame(Display& display, int32_t x, int32_t y, int32_t size, int32_t width,
                facts::Colour colour) {
-    auto rect = [](int32_t rx, int32_t ry, int32_t rw, int32_t rh) {
-        return SDL_Rect{static_cast<Sint16>(rx), static_cast<Sint16>(ry), static_cast<Uint16>(rw),
-                        static_cast<Uint16>(rh)};
-    };
-    display.fillOnWorld(rect(x, y, size, width), colour);
-    display.fillOnWorld(rect(x, y + size - width, size, width), colour);
-    display.fillOnWorld(rect(x, y + width, width, size - 2 * width), colour);
-    display.fillOnWorld(rect(x + size - width, y + width, width, size - 2 * width), colour);
+    for (const SDL_Rect& side : frameSides(x, y, size, width)) {
+        display.fillOnWorld(side, colour);
+    }
 }
 
 }  // namespace

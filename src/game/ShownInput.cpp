@@ -4,16 +4,12 @@
 #include "input/GameplayInput.h"
 #include "input/Input.h"
 #include "level/Level.h"
+#include "pixels/frameSides.h"
 #include "shared/Game.h"
 
 namespace {
 
 bool inputShown = false;
-
-SDL_Rect rect(int32_t x, int32_t y, int32_t w, int32_t h) {
-    return SDL_Rect{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(w),
-                    static_cast<Uint16>(h)};
-}
 
 void mark(Display& display, const SDL_Rect& place, bool lit) {
     display.fillOverPicture(place, lit ? shownInput::held : shownInput::notHeld);
@@ -30,13 +26,10 @@ void markTheEditedCell(Display& display, const Input& input, const Level& level)
     const int32_t size = level.tileSize;
     const int32_t left = level.cellOf(x) * size - display.camera.x;
     const int32_t top = level.cellOf(y) * size - display.camera.y;
-    const int32_t width = shownInput::frameWidth;
     const facts::Colour colour = eraseMode ? shownInput::removing : shownInput::building;
-    display.fillOverPicture(rect(left, top, size, width), colour);
-    display.fillOverPicture(rect(left, top + size - width, size, width), colour);
-    display.fillOverPicture(rect(left, top + width, width, size - 2 * width), colour);
-    display.fillOverPicture(rect(left + size - width, top + width, width, size - 2 * width),
-                            colour);
+    for (const SDL_Rect& side : frameSides(left, top, size, shownInput::frameWidth)) {
+        display.fillOverPicture(side, colour);
+    }
 }
 
 }  // namespace
