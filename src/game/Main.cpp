@@ -17,7 +17,6 @@
 #include "platform/VideoDriver.h"
 #include "presses/ControlsFile.h"
 #include "presses/Presses.h"
-#include "shared/Facts.h"
 
 #include <csignal>
 #include <memory>
@@ -142,8 +141,8 @@ int heldAgainstTheRecording(Game* game, Replayer& replayer, RunSummary& summary,
     if (replayer.goingToTheNextLevel() && summary.levels().size() != levelsBefore) {
         replayer.levelBegun();
         const RunSummary::LevelRun& level = summary.levels().back();
-        say(options, "level " + std::to_string(level.rows - facts::firstRows + 1) +
-                         " begins at frame " + std::to_string(replayer.frameIndex() - 1));
+        say(options, "level " + std::to_string(level.number()) + " begins at frame " +
+                         std::to_string(replayer.frameIndex() - 1));
     }
     return askedOfTheReplay(game, replayer, summary, options, false);
 }

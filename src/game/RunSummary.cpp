@@ -2,7 +2,6 @@
 
 #include "input/Input.h"
 #include "level/Level.h"
-#include "shared/Facts.h"
 #include "shared/Game.h"
 
 #include <algorithm>
@@ -29,14 +28,8 @@ std::string coinsText(int32_t coins) {
     return std::to_string(coins) + (coins == 1 ? " coin" : " coins");
 }
 
-std::string howItEnded(const RunSummary::LevelRun& run, bool lastOne) {
-    if (run.finished && run.coinsLeft == 0) {
-        return "cleared";
-    }
-    if (run.finished) {
-        return "left by \"=\" with " + coinsText(run.coinsLeft);
-    }
-    return lastOne ? "where the play ended, " + coinsText(run.coinsLeft) + " left" : "";
+std::string howItEnded(const RunSummary::LevelRun& run) {
+    return run.coinsLeft == 0 ? "cleared" : "left by \"=\" with " + coinsText(run.coinsLeft);
 }
 
 }  // namespace
@@ -55,17 +48,21 @@ void RunSummary::afterFrame(const Game& game, int32_t gameTicks) {
     }
     // The level moves on only in play, one level at a time, and the frame
     // that moves on leaves the level it ended with no coins (or with "="
-    // held).
-    if (game.input->levelRows != rowsInPlay) {
-        keepCount(gameTicks);
-        runs.back().finished = true;
-        rowsInPlay = game.input->levelRows;
-        if (game.level != inPlay) {
-            beginLevel(game, gameTicks);
-        }
+    // held), which the run still holds.
+    // A return from the end screen moves on past the last level again.
+    if (game.input->levelRows == rowsInPlay) {
         return;
     }
-    keepCount(gameTicks);
+    rowsInPlay = game.input->levelRows;
+    LevelRun& run = runs.back();
+    if (!run.finished) {
+        run.finished = true;
+        run.ended = gameTicks;
+        run.coinsLeft = inPlay->coins.countSet();
+    }
+    if (game.level != inPlay) {
+        beginLevel(game, gameTicks);
+    }
 }
 
 void RunSummary::beginLevel(const Game& game, int32_t gameTicks) {
@@ -74,17 +71,8 @@ void RunSummary::beginLevel(const Game& game, int32_t gameTicks) {
     LevelRun run;
     run.rows = inPlay->rows;
     run.cols = inPlay->cols;
-    run.started = run.ended = gameTicks;
-    run.coinsLeft = inPlay->coins.countSet();
+    run.started = gameTicks;
     runs.push_back(run);
-}
-
-void RunSummary::keepCount(int32_t gameTicks) {
-    LevelRun& run = runs.back();
-    if (!run.finished) {
-        run.ended = gameTicks;
-        run.coinsLeft = inPlay->coins.countSet();
-    }
 }
 
 int32_t RunSummary::levelsCleared() const {
@@ -100,13 +88,15 @@ std::string RunSummary::text(const std::string& name, int32_t speed, int32_t rul
     std::string lines = "Summary of " + name + " (rules " + std::to_string(rules) + ", at " +
                         std::to_string(speed) + " % speed):\n";
     lines += "  " + padded("the whole play", column) + clockText(playTime()) + "\n";
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const LevelRun& run = runs[i];
-        const int32_t number = run.rows - facts::firstRows + 1;
-        const std::string level = "level " + std::to_string(number) + ", " +
+    for (const LevelRun& run : runs) {
+        const std::string level = "level " + std::to_string(run.number()) + ", " +
                                   std::to_string(run.rows) + " x " + std::to_string(run.cols);
-        lines += "  " + padded(level, column) + clockText(run.ended - run.started) + "  " +
-                 howItEnded(run, i + 1 == runs.size()) + "\n";
+        // The level the play ended in, as far as it went.
+        const std::string time = clockText((run.finished ? run.ended : last) - run.started);
+        const std::string end =
+            run.finished ? howItEnded(run)
+                         : "where the play ended, " + coinsText(inPlay->coins.countSet()) + " left";
+        lines += "  " + padded(level, column) + time + "  " + end + "\n";
     }
     lines += "  " + padded("levels cleared", column) + std::to_string(levelsCleared()) + "\n";
     return lines;

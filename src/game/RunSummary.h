@@ -3,6 +3,8 @@
 // coin, or to "=" that moved on from it.
 #pragma once
 
+#include "shared/Facts.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,9 +18,11 @@ struct RunSummary {
         int32_t rows = 0;
         int32_t cols = 0;
         int32_t started = 0;  // the game's time, in milliseconds
-        int32_t ended = 0;    // the same, when it ended or as far as the play went
         bool finished = false;
-        int32_t coinsLeft = 0;  // when it ended, or the play did
+        int32_t ended = 0;      // once finished: the game's time then
+        int32_t coinsLeft = 0;  // and its coins left then
+
+        int32_t number() const { return rows - facts::firstRows + 1; }
     };
 
     // After each frame of the play, the first the start-up, with the
@@ -42,5 +46,4 @@ private:
     std::vector<LevelRun> runs;
 
     void beginLevel(const Game& game, int32_t gameTicks);
-    void keepCount(int32_t gameTicks);
 };
