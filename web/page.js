@@ -515,15 +515,9 @@ addEventListener("drop", (event) => {
 
 // The watching buttons press the keys a replay is watched with: space, the
 // right arrow, down, up and n, by their places in the game's table.
-const pauseButton = document.getElementById("pause");
-let watchPaused = false;
 for (const button of document.querySelectorAll("[data-key]")) {
   button.addEventListener("click", () => {
-    const key = Number(button.dataset.key);
-    Module._korvnPressKey(key);
-    watchPaused = key === 0 ? !watchPaused : key === 1 || watchPaused;
-    pauseButton.textContent = watchPaused ? "go on" : "pause";
-    pauseButton.setAttribute("aria-label", watchPaused ? "go on with the replay" : "pause the replay");
+    Module._korvnPressKey(Number(button.dataset.key));
     canvas.focus();
   });
 }
