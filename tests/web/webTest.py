@@ -1182,6 +1182,9 @@ class WebTest(unittest.TestCase):
         self.assertTrue(poll(lambda: "?watch" in page.driver.current_url))
         self.assertTrue(poll(lambda: page.driver.execute_script(
             "return document.body.classList.contains('watching') && Module.framesPlayed > 0")))
+        # The replay is shown, with its controls.
+        self.assertGreater(page.rect_of("document.getElementById('canvas')")[2], 0)
+        self.assertGreater(page.rect_of(page.control("faster"))[2], 0)
         for _ in range(3):
             page.driver.execute_script(
                 "[...document.querySelectorAll('button')].find("
@@ -1194,6 +1197,7 @@ class WebTest(unittest.TestCase):
         self.assertTrue(poll(lambda: "levels cleared" in shown()), shown())
         text = shown()
         print(text)
+        self.assertGreater(page.rect_of("document.getElementById('verdict')")[3], 0)
         self.assertIn(": 2402 frames; the game ends as it did when recorded\n", text)
         self.assertRegex(text, r"levels cleared +1\n")
         # The desktop sums the same play up alike, line for line after the
