@@ -196,6 +196,7 @@ int play(GameObjects& objects, const Options& options, Recorder* recorder, Repla
         return 1;
     }
     summary.afterFrame(*game, gameTime(frameTicks()));
+    bool menuDrawn = false;
     bool started = false;
     int status = -1;  // until a replay stops or goes apart, or the play ends
     auto frame = [&]() {
@@ -206,10 +207,13 @@ int play(GameObjects& objects, const Options& options, Recorder* recorder, Repla
             status = whilePaused(game, *replayer, summary, options);
             return status < 0;
         }
-        runFrame(game);
-        if (!started) {
-            started = objects.finishStarting();  // the main menu is on the screen
+        // The main menu is on the screen once a frame has followed its first:
+        // a page paints only after a frame has run.
+        if (!started && menuDrawn) {
+            started = objects.finishStarting();
         }
+        runFrame(game);
+        menuDrawn = true;
         record(recorder, *game, options);
         if (replayer != nullptr) {
             status = heldAgainstTheRecording(game, *replayer, summary, options);
