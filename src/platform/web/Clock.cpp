@@ -67,7 +67,12 @@ void yieldToSystem() {
 void runEachFrame(const std::function<bool()>& frame, const std::function<void()>& afterwards) {
     frameToRun = frame;
     runAfterwards = afterwards;
-    // The first frame a moment after the start; each frame's sleep sets
-    // when the next comes.
+    // The first frame at once, shown as the start returns to the page; each
+    // frame's sleep sets when the next comes.
+    frameBegan = SDL_GetTicks();
+    if (!frameToRun()) {
+        runAfterwards();
+        return;
+    }
     emscripten_set_main_loop(runAFrame, 60, 1);
 }
