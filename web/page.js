@@ -613,8 +613,51 @@ function wholeWav(bytes, at, sound) {
   return wav;
 }
 
+// The browser decodes the pictures in korvn.data itself, away from the
+// page's own work, as the page loads; the game takes each one's pixels as
+// it reads the picture.
+const picturePlugin = {
+  canHandle: (name) => name.endsWith(".png"),
+  handle: (bytes, name, onload, onerror) => {
+    decodePicture(bytes).then((picture) => {
+      Module.korvnPictures[name] = picture;
+      onload(bytes);
+    }, onerror);
+  },
+};
+
+// The pixels themselves where the browser has an image decoder: exact, as
+// the file has them, perhaps blue first or without alpha (the game puts them
+// in order as it copies them). Elsewhere a bitmap, which the game's copy
+// draws into a canvas and reads back: partly see-through pixels then come
+// back a little off, through the canvas's premultiplied alpha.
+async function decodePicture(bytes) {
+  const straight = {premultiplyAlpha: "none", colorSpaceConversion: "none"};
+  if (typeof ImageDecoder === "function") {
+    const decoder = new ImageDecoder({data: bytes, type: "image/png", ...straight});
+    const frame = (await decoder.decode()).image;
+    try {
+      const width = frame.displayWidth;
+      const height = frame.displayHeight;
+      const layout = ["RGBA", "BGRA", "RGBX", "BGRX"].indexOf(frame.format);
+      if (layout >= 0 && frame.allocationSize() === width * height * 4) {
+        const pixels = new Uint8Array(width * height * 4);
+        await frame.copyTo(pixels);
+        return {width: width, height: height, pixels: pixels, layout: layout};
+      }
+    } finally {
+      frame.close();
+      decoder.close();
+    }
+  }
+  const bitmap = await createImageBitmap(new Blob([bytes], {type: "image/png"}), straight);
+  return {width: bitmap.width, height: bitmap.height, bitmap: bitmap};
+}
+
 var Module = {
   canvas: canvas,
+  korvnPictures: {},
+  preloadPlugins: [picturePlugin],
   arguments: gameArguments,
   print: takeOutputLine,
   // The browser's SDL notes once that it copies a drawn picture back for

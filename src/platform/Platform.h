@@ -29,10 +29,10 @@ void windowDestroyedUnderTheGame();
 // which can crash or hang drawing into a window that is gone.
 bool windowIsGone();
 
-// A decoded picture (freed here) in the format the game draws with: on the
-// desktop the screen's own with alpha, in a browser a copy in the game's
-// own memory (red in its lowest byte, alpha in its highest). Null when no
-// copy can be made.
+// A decoded picture in the format the game draws with: on the desktop a
+// copy (the decoded one freed here) in the screen's own format with alpha;
+// in a browser the picture as read, in the game's own memory (red in its
+// lowest byte, alpha in its highest). Null when no copy can be made.
 SDL_Surface* inDrawingFormat(SDL_Surface* decoded);
 // Blending a pixel that hides what is under it gives the pixel itself, so a
 // picture without see-through pixels is drawn by copying instead: the same

@@ -3,15 +3,18 @@
 #include "platform/FileOpening.h"
 #include "platform/WavCheck.h"
 
-#include <SDL_image.h>
 #include <emscripten.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 // In the browser the files are packed with the page, and the browser has
-// decoded the pictures and sounds already: SDL reads them by path.
+// decoded the pictures and sounds already: the page keeps each picture by
+// its path, and SDL reads the sounds by theirs.
 
 namespace {
 
@@ -37,6 +40,77 @@ bool smallEnough(const unsigned char* header, uint32_t largest) {
            bigEndian(header + sizeof pngStart + 4) <= largest;
 }
 
+// clang-format off
+EM_JS(int, decodedWidth, (const char* path), {
+    const picture = Module.korvnPictures[UTF8ToString(path)];
+    return picture ? picture.width : 0;
+});
+EM_JS(int, decodedHeight, (const char* path), {
+    const picture = Module.korvnPictures[UTF8ToString(path)];
+    return picture ? picture.height : 0;
+});
+// The surface's rows lie end to end, as the page's do; a bitmap is drawn
+// alone into a canvas kept in memory the page reads back. Says how the
+// copied pixels' bytes are laid out.
+EM_JS(int, copyDecoded, (const char* path, void* pixels), {
+    const picture = Module.korvnPictures[UTF8ToString(path)];
+    if (picture.pixels) {
+        HEAPU8.set(picture.pixels, pixels);
+        return picture.layout;
+    }
+    if (!Module.korvnScratch) {
+        Module.korvnScratch =
+            document.createElement("canvas").getContext("2d", {willReadFrequently: true});
+    }
+    const scratch = Module.korvnScratch;
+    scratch.canvas.width = picture.width;
+    scratch.canvas.height = picture.height;
+    scratch.drawImage(picture.bitmap, 0, 0);
+    const read = scratch.getImageData(0, 0, picture.width, picture.height).data;
+    HEAPU8.set(new Uint8Array(read.buffer, read.byteOffset, read.length), pixels);
+    return 0;
+});
+// clang-format on
+
+// The page's layouts of a pixel's bytes: the game's own, red and blue
+// swapped, and each of those with no alpha.
+enum Layout { redFirst, blueFirst, redFirstOpaque, blueFirstOpaque };
+
+void putInOrder(Uint8* pixels, size_t count, int layout) {
+    const bool swapped = layout == blueFirst || layout == blueFirstOpaque;
+    const bool opaque = layout == redFirstOpaque || layout == blueFirstOpaque;
+    for (Uint8* pixel = pixels; (swapped || opaque) && pixel != pixels + 4 * count; pixel += 4) {
+        if (swapped) {
+            std::swap(pixel[0], pixel[2]);
+        }
+        if (opaque) {
+            pixel[3] = 0xff;
+        }
+    }
+}
+
+// The picture the page decoded from the file at path, in the drawing
+// format; null when it could not be decoded.
+SDL_Surface* decodedPicture(const std::string& path) {
+    char resolved[PATH_MAX];
+    if (realpath(path.c_str(), resolved) == nullptr) {
+        return nullptr;
+    }
+    const int width = decodedWidth(resolved);
+    const int height = decodedHeight(resolved);
+    if (width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SDL_Surface* picture = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0x000000ff,
+                                                0x0000ff00, 0x00ff0000, 0xff000000);
+    if (picture != nullptr) {
+        Uint8* pixels = static_cast<Uint8*>(picture->pixels);
+        putInOrder(pixels, static_cast<size_t>(width) * static_cast<size_t>(height),
+                   copyDecoded(resolved, pixels));
+    }
+    return picture;
+}
+
 }  // namespace
 
 SDL_Surface* readPng(const std::string& path, uint32_t largest) {
@@ -48,7 +122,7 @@ SDL_Surface* readPng(const std::string& path, uint32_t largest) {
     bool readable = read(descriptor, header, headerSize) == static_cast<ssize_t>(headerSize) &&
                     smallEnough(header, largest);
     close(descriptor);
-    return readable ? IMG_Load(path.c_str()) : nullptr;
+    return readable ? decodedPicture(path) : nullptr;
 }
 
 // The page fetches the sounds once its main menu is shown; it says when the

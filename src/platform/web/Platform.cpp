@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstring>
-
 Platform::Platform() {
     SDL_Init(SDL_INIT_NOPARACHUTE);
 }
@@ -15,26 +13,12 @@ int quitSignal() {
     return 0;
 }
 
-// The browser's SDL keeps a picture's pixels in a canvas; the game draws
-// from memory, so each picture's pixels are copied out once, as it is read.
+// The page's pictures are read in the drawing format already.
 SDL_Surface* inDrawingFormat(SDL_Surface* decoded) {
-    SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, decoded->w, decoded->h, 32, 0x000000ff,
-                                             0x0000ff00, 0x00ff0000, 0xff000000);
-    if (copy != nullptr) {
-        copy->flags |= SDL_SRCALPHA;  // blended, unless found opaque
-        // The browser's SDL makes every surface's clip the canvas's size.
-        copy->clip_rect = {0, 0, static_cast<Uint16>(copy->w), static_cast<Uint16>(copy->h)};
-        SDL_LockSurface(decoded);
-        const size_t rowBytes = static_cast<size_t>(decoded->w) * 4;
-        for (int row = 0; row < decoded->h; ++row) {
-            std::memcpy(static_cast<Uint8*>(copy->pixels) + row * copy->pitch,
-                        static_cast<const Uint8*>(decoded->pixels) + row * decoded->pitch,
-                        rowBytes);
-        }
-        SDL_UnlockSurface(decoded);
-    }
-    SDL_FreeSurface(decoded);
-    return copy;
+    decoded->flags |= SDL_SRCALPHA;  // blended, unless found opaque
+    // The browser's SDL makes every surface's clip the canvas's size.
+    decoded->clip_rect = {0, 0, static_cast<Uint16>(decoded->w), static_cast<Uint16>(decoded->h)};
+    return decoded;
 }
 
 // The game's own drawing reads the mark.
