@@ -247,11 +247,15 @@ COUNT_CANVAS_WORK = """
 class Page:
     """One page of the game in its own browser window."""
 
-    def __init__(self, address, width, height, pad=False, touch=False):
+    def __init__(self, address, width, height, pad=False, touch=False, missing=()):
         self.driver = browser(width, height, touch)
         self.console = []
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                     {"source": COUNT_CANVAS_WORK})
+        # What a browser may lack, taken away before the page begins.
+        for name in missing:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": "delete window.%s;" % name})
         if pad:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
                 "source": {"half made": HALF_MADE_PAD, "late": LATE_PAD}.get(pad, STAND_IN_PAD)})
@@ -658,10 +662,11 @@ class WebTest(unittest.TestCase):
         cls.server.shutdown()
 
     # Headless Chromium's page is 143 pixels shorter than its window.
-    def open(self, width=800, height=800, query="", pad=False, touch=False, errors=()):
+    def open(self, width=800, height=800, query="", pad=False, touch=False, errors=(),
+             missing=()):
         """A page of the game, closed after the test, which fails on any
         error line the page writes but those expected."""
-        page = Page(self.address + query, width, height, pad, touch)
+        page = Page(self.address + query, width, height, pad, touch, missing)
         self.addCleanup(page.close)
         self.addCleanup(lambda: self.assertEqual(
             [e for e in page.errors() if not any(expected in e for expected in errors)], []))
@@ -745,6 +750,16 @@ class WebTest(unittest.TestCase):
         self.assertTrue(page.wait_frames(10))
         self.assertEqual([entry["message"] for entry in page.read_console()
                           if "Sound file" in entry["message"]], [])
+
+    def test_a_browser_without_an_image_decoder_shows_every_picture(self):
+        page = self.open(missing=["ImageDecoder"])
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        page.key(" ")
+        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "the panel of the first frame")
+        self.assertTrue(poll(lambda: settled(page)), "the figure on the floor's tiles")
+        page.key("\ue00c")  # Escape
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(),
+                                                   data_picture("pauseMenuPicture"))))
 
     def test_the_page_mutes_and_slows_as_the_game_does(self):
         page = self.open(query="?mute&speed=60")
