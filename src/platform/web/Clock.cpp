@@ -30,12 +30,20 @@ std::function<bool()> frameToRun;
 std::function<void()> runAfterwards;
 uint32_t frameBegan = 0;
 
+// One frame; false once the play has ended, and what follows it has run.
+bool playedOn() {
+    frameBegan = SDL_GetTicks();
+    if (frameToRun()) {
+        return true;
+    }
+    runAfterwards();
+    return false;
+}
+
 // The page's own loop calls this at the times the last frame asked for.
 void runAFrame() {
-    frameBegan = SDL_GetTicks();
-    if (!frameToRun()) {
+    if (!playedOn()) {
         emscripten_cancel_main_loop();
-        runAfterwards();
     }
 }
 
@@ -69,10 +77,7 @@ void runEachFrame(const std::function<bool()>& frame, const std::function<void()
     runAfterwards = afterwards;
     // The first frame at once, shown as the start returns to the page; each
     // frame's sleep sets when the next comes.
-    frameBegan = SDL_GetTicks();
-    if (!frameToRun()) {
-        runAfterwards();
-        return;
+    if (playedOn()) {
+        emscripten_set_main_loop(runAFrame, 60, 1);
     }
-    emscripten_set_main_loop(runAFrame, 60, 1);
 }
