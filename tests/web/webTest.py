@@ -1132,6 +1132,9 @@ class WebTest(unittest.TestCase):
         self.assertTrue(poll(lambda: page.driver.execute_script("return performance.now()")
                              - shown_at >= 30000, DEADLINE + 30))
         page.driver.execute_script("window.korvnPlugInPad()")
+        # The game takes the pad up at its next frame; a button already held
+        # then is no press.
+        page.wait_frames(2)
         page.tap_pad(PAD_SOUTH)
         self.assertTrue(poll(lambda: shows_panel(page.canvas())), "south plays")
         self.assertTrue(poll(lambda: "south (A) jumps" in page.line("help")), page.line("help"))
