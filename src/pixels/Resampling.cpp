@@ -5,7 +5,7 @@
 #include <numeric>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -63,6 +63,94 @@ void mixBytes(const uint8_t* first, const uint8_t* second, uint16_t weight, uint
     }
 }
 
+#if defined(__SSE2__)
+// The same 32 bytes at a time, where the processor has AVX2 (a lambda
+// would not take the function's instructions with it).
+__attribute__((target("avx2"))) __m256i mixedWide(__m256i a, __m256i b, __m256i scaled) {
+    const __m256i difference = _mm256_sub_epi16(a, b);
+    return _mm256_add_epi16(b,
+                            _mm256_mulhi_epi16(_mm256_add_epi16(difference, difference), scaled));
+}
+
+__attribute__((target("avx2"))) void mixBytesWide(const uint8_t* first, const uint8_t* second,
+                                                  uint16_t weight, uint8_t* out, size_t count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i scaled = _mm256_set1_epi16(static_cast<short>(weight * 128));
+    size_t i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + i));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second + i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)) == -1) {  // one colour
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), a);
+            continue;
+        }
+        const __m256i low =
+            mixedWide(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), scaled);
+        const __m256i high =
+            mixedWide(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), scaled);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+    }
+    mixBytes(first + i, second + i, weight, out + i, count - i);
+}
+
+__attribute__((target("avx2"))) __m256i twoHalves(const Uint32* low, const Uint32* high) {
+    return _mm256_inserti128_si256(
+        _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(low))),
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(high)), 1);
+}
+
+__attribute__((target("avx2"))) __m256i mixedWithNext(__m256i a, __m256i b, __m256i weight,
+                                                      __m256i rest) {
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(a, weight), _mm256_mullo_epi16(b, rest)), 8);
+}
+
+// Blocks of 4 or 5 picture pixels two at a time, one in each half of the
+// wide registers, laid out as the narrow loop of reduceInSmallBlocks lays
+// out one; stops before the row's last two blocks. Returns the picture
+// pixels done. Two blocks each of one colour, as most are in the game's
+// pictures, are laid out without mixing.
+__attribute__((target("avx2"))) int32_t reducePairsOfBlocks(const Uint32* row, Uint32* out,
+                                                            const uint16_t* weights, int32_t block,
+                                                            int32_t last) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i all = _mm256_set1_epi16(static_cast<short>(whole));
+    const __m256i low =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights)));
+    const __m256i high =
+        _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 8)));
+    const __m256i lowRest = _mm256_sub_epi16(all, low);
+    const __m256i highRest = _mm256_sub_epi16(all, high);
+    const int32_t step = 2 * block - 1;
+    int32_t start = 0;
+    for (; start + block < last; start += 2 * block, out += 2 * step) {
+        const __m256i a = twoHalves(row + start, row + start + block);
+        const __m256i b = twoHalves(row + start + 1, row + start + block + 1);
+        __m256i firstBlock = _mm256_set1_epi32(static_cast<int>(row[start]));
+        __m256i secondBlock = _mm256_set1_epi32(static_cast<int>(row[start + block]));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)) != -1) {
+            const __m256i mixed =
+                _mm256_packus_epi16(mixedWithNext(_mm256_unpacklo_epi8(a, zero),
+                                                  _mm256_unpacklo_epi8(b, zero), low, lowRest),
+                                    mixedWithNext(_mm256_unpackhi_epi8(a, zero),
+                                                  _mm256_unpackhi_epi8(b, zero), high, highRest));
+            // Each half: [a, ab, b, bc] and [c, cd, d, de].
+            const __m256i firstPairs = _mm256_unpacklo_epi32(a, mixed);
+            const __m256i laterPairs = _mm256_unpackhi_epi32(a, mixed);
+            firstBlock = _mm256_permute2x128_si256(firstPairs, laterPairs, 0x20);
+            secondBlock = _mm256_permute2x128_si256(firstPairs, laterPairs, 0x31);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), firstBlock);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + step), secondBlock);
+        if (block == 5) {
+            out[8] = row[start + 4];
+            out[step + 8] = row[start + 9];
+        }
+    }
+    return start;
+}
+#endif
+
 // Each picture pixel of a row with its mix beside it: blocks of pictures
 // pixels that take 2 pictures - 1 screen pixels. The last mix of a block
 // falls on the next block's first pixel, which is written after it; the
@@ -86,9 +174,34 @@ void interleave(const Uint32* row, const Uint32* mixes, Uint32* out, int32_t fro
     out[2 * (block - 1)] = row[from - 1];
 }
 
+// A row made in the cache, sent to the screen past the caches, as SDL's
+// own copy sends a picture: the screen's memory is written without being
+// read first. The copy fences once after its last row.
+void sendRow(const Uint8* row, Uint8* out, size_t bytes) {
+#if defined(__SSE2__)
+    const size_t head = std::min(bytes, (16 - (reinterpret_cast<uintptr_t>(out) & 15)) & 15);
+    std::memcpy(out, row, head);
+    size_t i = head;
+    for (; i + 16 <= bytes; i += 16) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
+    }
+    std::memcpy(out + i, row + i, bytes - i);
+#else
+    std::memcpy(out, row, bytes);
+#endif
+}
+
 }  // namespace
 
-Resampling::Resampling(int32_t fromSize, int32_t toSize) : from(fromSize), to(toSize) {
+Resampling::Resampling(int32_t fromSize, int32_t toSize, Vectors vectors)
+    : from(fromSize), to(toSize) {
+#if defined(__SSE2__)
+    __builtin_cpu_init();
+    wide = vectors == Vectors::widest && __builtin_cpu_supports("avx2");
+#else
+    (void)vectors;
+#endif
     first.resize(static_cast<size_t>(to));
     weight.resize(static_cast<size_t>(to));
     // Screen pixel i covers the picture from i * from / to to
@@ -103,6 +216,7 @@ Resampling::Resampling(int32_t fromSize, int32_t toSize) : from(fromSize), to(to
             end <= boundary ? whole
                             : static_cast<uint32_t>(((boundary - start) * whole + from / 2) / from);
     }
+    mixedRow.resize(static_cast<size_t>(to));
     planBlocks();
 }
 
@@ -174,7 +288,12 @@ void Resampling::reduceInSmallBlocks(const Uint32* row, Uint32* out) {
     const __m128i lowRest = _mm_sub_epi16(all, low);
     const __m128i highRest = _mm_sub_epi16(all, high);
     const int32_t last = from - block;
-    for (int32_t start = 0; start < last; start += block, out += 2 * block - 1) {
+    int32_t start = 0;
+    if (wide) {
+        start = reducePairsOfBlocks(row, out, mixWeights.data(), block, last);
+        out += start / block * (2 * block - 1);
+    }
+    for (; start < last; start += block, out += 2 * block - 1) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + start));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + start + 1));
         const __m128i mixedLow =
@@ -199,6 +318,21 @@ void Resampling::reduceInSmallBlocks(const Uint32* row, Uint32* out) {
     interleave<0>(row + last, mixes.data(), out, block, block);
 }
 #endif
+
+// Two screen rows mixed into a third, the upper by its weight.
+void Resampling::mixRows(const Uint32* upper, const Uint32* lower, uint32_t upperWeight, Uint8* out,
+                         size_t bytes) const {
+    const auto* upperBytes = reinterpret_cast<const uint8_t*>(upper);
+    const auto* lowerBytes = reinterpret_cast<const uint8_t*>(lower);
+    const auto weightOfFirst = static_cast<uint16_t>(upperWeight);
+#if defined(__SSE2__)
+    if (wide) {
+        mixBytesWide(upperBytes, lowerBytes, weightOfFirst, out, bytes);
+        return;
+    }
+#endif
+    mixBytes(upperBytes, lowerBytes, weightOfFirst, out, bytes);
+}
 
 // The picture's row mixed across to the screen's width, exactly to pixels.
 void Resampling::widen(const Uint32* row, Uint32* out) {
@@ -243,90 +377,49 @@ void Resampling::copy(SDL_Surface* picture, SDL_Surface* target, int32_t x, int3
     }
     widenedRow[0] = widenedRow[1] = -1;  // the picture is new
     SDL_LockSurface(target);
-    if (target->format->BytesPerPixel == 4 && right - left == to && bottom - top == to) {
-        copyWhole(picture,
-                  static_cast<Uint8*>(target->pixels) +
-                      static_cast<ptrdiff_t>(top) * target->pitch + left * 4,
-                  target->pitch);
-    } else {
-        copyCut(picture, target, x, y);
-    }
-    SDL_UnlockSurface(target);
-}
-
-// Each screen row written once, in place: a row that shows one picture row
-// is widened there (or copied from the row above, when that shows it too),
-// and a row between two picture rows is mixed from the rows above and
-// below it once both are written.
-void Resampling::copyWhole(const SDL_Surface* picture, Uint8* origin, int pitch) {
-    const size_t rowBytes = 4 * static_cast<size_t>(to);
-    auto rowAt = [&](int32_t i) {
-        return reinterpret_cast<Uint32*>(origin + ptrdiff_t{i} * pitch);
-    };
-    auto shows = [&](int32_t i, int32_t row) {
-        return i >= 0 && i < to && weight[static_cast<size_t>(i)] == whole &&
-               first[static_cast<size_t>(i)] == row;
-    };
-    // A row between two picture rows that the rows above and below it show.
-    auto waits = [&](int32_t i) {
-        const int32_t row = first[static_cast<size_t>(i)];
-        return weight[static_cast<size_t>(i)] != whole && shows(i - 1, row) &&
-               shows(i + 1, row + 1);
-    };
-    auto mixInto = [&](int32_t i, const Uint32* upper, const Uint32* lower) {
-        mixBytes(reinterpret_cast<const uint8_t*>(upper), reinterpret_cast<const uint8_t*>(lower),
-                 static_cast<uint16_t>(weight[static_cast<size_t>(i)]),
-                 reinterpret_cast<uint8_t*>(rowAt(i)), rowBytes);
-    };
-    for (int32_t i = 0; i < to; ++i) {
-        const int32_t row = first[static_cast<size_t>(i)];
-        if (shows(i, row)) {
-            if (shows(i - 1, row)) {
-                std::memcpy(rowAt(i), rowAt(i - 1), rowBytes);
-            } else {
-                widen(pictureRow(picture, row), rowAt(i));
-            }
-            if (i >= 1 && waits(i - 1)) {
-                mixInto(i - 1, rowAt(i - 2), rowAt(i));
-            }
-        } else if (!waits(i)) {
-            const Uint32* upper = shows(i - 1, row) ? rowAt(i - 1) : widenedRowOf(picture, row);
-            mixInto(i, upper, widenedRowOf(picture, row + 1));
-        }
-    }
-}
-
-// A copy that the target cuts, or of a depth that is copied unmixed.
-void Resampling::copyCut(const SDL_Surface* picture, SDL_Surface* target, int32_t x, int32_t y) {
-    const int bytes = target->format->BytesPerPixel;
-    const int left = std::max(0, x);
-    const int right = std::min(target->w, x + to);
-    const int top = std::max(0, y);
-    const int bottom = std::min(target->h, y + to);
     auto* pixels = static_cast<Uint8*>(target->pixels);
+    const int bytes = target->format->BytesPerPixel;
     const size_t rowBytes = static_cast<size_t>(right - left) * static_cast<size_t>(bytes);
     for (int row = top; row < bottom; ++row) {
         Uint8* line = pixels + static_cast<ptrdiff_t>(row) * target->pitch + left * bytes;
-        const size_t i = static_cast<size_t>(row - y);
-        const int32_t pictureRowIndex = first[i];
-        if (bytes != 4) {
-            const auto* source = static_cast<const Uint8*>(picture->pixels) +
-                                 static_cast<ptrdiff_t>(pictureRowIndex) * picture->pitch;
-            for (int col = left; col < right; ++col) {
-                std::memcpy(line + (col - left) * bytes,
-                            source + first[static_cast<size_t>(col - x)] * bytes,
-                            static_cast<size_t>(bytes));
-            }
-            continue;
+        if (bytes == 4) {
+            copyRow(picture, row - y, left - x, line, rowBytes);
+        } else {
+            copyRowUnmixed(picture, row - y, left - x, right - left, bytes, line);
         }
-        const auto* upper =
-            reinterpret_cast<const uint8_t*>(widenedRowOf(picture, pictureRowIndex) + (left - x));
-        if (weight[i] == whole) {
-            std::memcpy(line, upper, rowBytes);
-            continue;
-        }
-        const auto* lower = reinterpret_cast<const uint8_t*>(
-            widenedRowOf(picture, pictureRowIndex + 1) + (left - x));
-        mixBytes(upper, lower, static_cast<uint16_t>(weight[i]), line, rowBytes);
+    }
+#if defined(__SSE2__)
+    _mm_sfence();  // the rows sent past the caches are all in memory
+#endif
+    SDL_UnlockSurface(target);
+}
+
+// Screen row i of the copy from column across on, made in the cache from
+// the picture's rows widened (each once, and kept for the rows that follow)
+// and sent to the screen past it.
+void Resampling::copyRow(const SDL_Surface* picture, int32_t i, int32_t across, Uint8* line,
+                         size_t bytes) {
+    const auto index = static_cast<size_t>(i);
+    const int32_t pictureRowIndex = first[index];
+    const Uint32* upper = widenedRowOf(picture, pictureRowIndex) + across;
+    if (weight[index] == whole) {
+        sendRow(reinterpret_cast<const Uint8*>(upper), line, bytes);
+        return;
+    }
+    const Uint32* lower = widenedRowOf(picture, pictureRowIndex + 1) + across;
+    auto* mixed = reinterpret_cast<Uint8*>(mixedRow.data());
+    mixRows(upper, lower, weight[index], mixed, bytes);
+    sendRow(mixed, line, bytes);
+}
+
+// Of a depth that is copied without mixing: each screen pixel the picture
+// pixel under its top-left corner.
+void Resampling::copyRowUnmixed(const SDL_Surface* picture, int32_t i, int32_t across,
+                                int32_t count, int bytes, Uint8* line) const {
+    const auto* source = static_cast<const Uint8*>(picture->pixels) +
+                         static_cast<ptrdiff_t>(first[static_cast<size_t>(i)]) * picture->pitch;
+    for (int32_t col = 0; col < count; ++col) {
+        std::memcpy(line + col * bytes, source + first[static_cast<size_t>(across + col)] * bytes,
+                    static_cast<size_t>(bytes));
     }
 }

@@ -10,9 +10,13 @@
 #include <vector>
 
 struct Resampling {
+    // How many bytes the mixes take at a time: 32 where the processor has
+    // AVX2, else the 16 every x86-64 processor has.
+    enum class Vectors { narrow, widest };
+
     // The weights for a picture of from pixels each way shown at to, more
     // than from; worked out once for each screen mode.
-    Resampling(int32_t from = 1, int32_t to = 1);
+    Resampling(int32_t from = 1, int32_t to = 1, Vectors vectors = Vectors::widest);
 
     bool resamples(int32_t fromSize, int32_t toSize) const {
         return from == fromSize && to == toSize;
@@ -26,14 +30,17 @@ struct Resampling {
 private:
     int32_t from;
     int32_t to;
+    bool wide = false;  // the mixes done 32 bytes at a time
     // For each screen column (and row): the first picture pixel under it,
     // and how much of it that pixel covers, out of 256; the next one has the
     // rest.
     std::vector<int32_t> first;
     std::vector<uint32_t> weight;
-    // Picture rows already widened to the screen's width, by row.
+    // Picture rows already widened to the screen's width, by row, and a
+    // screen row mixed from two of them.
     std::vector<Uint32> widened[2];
     int32_t widenedRow[2] = {-1, -1};
+    std::vector<Uint32> mixedRow;
     // Where the screen's width reduces in blocks: the screen pixels of a
     // block (0 for none) and its picture pixels, the weight of each byte of
     // a row's mixes, and the mixes of a row.
@@ -46,8 +53,11 @@ private:
     void reduceInBlocks(const Uint32* row, Uint32* out);
     void reduceInSmallBlocks(const Uint32* row, Uint32* out);
     void widen(const Uint32* row, Uint32* out);
+    void mixRows(const Uint32* upper, const Uint32* lower, uint32_t upperWeight, Uint8* out,
+                 size_t bytes) const;
     static const Uint32* pictureRow(const SDL_Surface* picture, int32_t row);
     const Uint32* widenedRowOf(const SDL_Surface* picture, int32_t row);
-    void copyWhole(const SDL_Surface* picture, Uint8* origin, int pitch);
-    void copyCut(const SDL_Surface* picture, SDL_Surface* target, int32_t x, int32_t y);
+    void copyRow(const SDL_Surface* picture, int32_t i, int32_t across, Uint8* line, size_t bytes);
+    void copyRowUnmixed(const SDL_Surface* picture, int32_t i, int32_t across, int32_t count,
+                        int bytes, Uint8* line) const;
 };

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -150,5 +151,30 @@ TEST(ResamplingTest, WhatFallsOutsideTheTargetIsCut) {
         Surface target = surface(100, 100);
         Resampling resampling(60, 108);
         expectSharp(resampling, picture.get(), target.get(), c.x, c.y, 108, c.what);
+    }
+}
+
+// Where the processor has wide vectors, they give the narrow ones' picture
+// exactly: on rows whose blocks come out even and odd in pairs, and cut.
+TEST(ResamplingTest, WideVectorsCopyWhatNarrowOnesDo) {
+    struct Size {
+        int from, to;
+    };
+    for (const Size& s : {Size{60, 108}, Size{65, 117}, Size{60, 105}, Size{64, 112},
+                          Size{600, 1080}, Size{600, 1050}}) {
+        Surface picture = surface(s.from, s.from);
+        paint(picture.get());
+        for (int x : {0, -7}) {
+            Surface narrow = surface(s.to + 8, s.to + 8);
+            Surface wide = surface(s.to + 8, s.to + 8);
+            SDL_FillRect(narrow.get(), nullptr, 0);
+            SDL_FillRect(wide.get(), nullptr, 0);
+            Resampling(s.from, s.to, Resampling::Vectors::narrow)
+                .copy(picture.get(), narrow.get(), x, 3);
+            Resampling(s.from, s.to).copy(picture.get(), wide.get(), x, 3);
+            EXPECT_EQ(0, std::memcmp(narrow->pixels, wide->pixels,
+                                     static_cast<size_t>(narrow->pitch) * narrow->h))
+                << s.from << " to " << s.to << " at " << x;
+        }
     }
 }
