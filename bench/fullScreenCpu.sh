@@ -6,6 +6,7 @@
 # in motion (on a 2560 x 1440 screen, where it fits). Alternated in rounds;
 # the figure walks to and fro and jumps by keys sent all along. The CPU time
 # is that of all of a program's threads (from /proc/PID/task/*/schedstat).
+# It gives the best of the rounds, and the median of each round's ratios.
 #
 #   bench/fullScreenCpu.sh [SECONDS [ROUNDS]]
 #
@@ -101,3 +102,14 @@ echo "Best of $rounds rounds, % of one core, over $seconds s each:"
 echo "  floor (a ready 1080 x 1080 picture sent every 16 ms):  $b_floor"
 echo "  full screen on 1920 x 1080, in motion:                 $b_fullscreen  ($(ratio "$b_fullscreen" "$b_floor") x the floor)"
 echo "  the --scale 2 window, in motion:                       $b_scale2  (full screen: $(ratio "$b_fullscreen" "$b_scale2") x it)"
+
+# A machine whose speed wanders from minute to minute makes the best of
+# each alone luck; the ratios within each round hold better.
+round_ratios() {
+    paste <(tr ' ' '\n' <<<"$1" | grep .) <(tr ' ' '\n' <<<"$2" | grep .) |
+        awk '$2 > 0 { print $1 / $2 }' | sort -g
+}
+median() { awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.2f", m }'; }
+echo "Median of the rounds' own ratios:"
+echo "  full screen: $(round_ratios "${results[fullscreen]}" "${results[floor]}" | median) x the floor," \
+    "$(round_ratios "${results[fullscreen]}" "${results[scale2]}" | median) x the scale-2 window"
