@@ -86,12 +86,15 @@ TEST_F(WatchingTest, APausedSteppedAndSpedUpReplayEndsAsItsPlayDid) {
         replay->tap(XK_Up);  // the fourth asks for more than the fastest
     }
     replay->tap(XK_space);
+    // The window shows the play going on from the paused picture (which may
+    // be the window's first fill, as the play's last picture is).
+    EXPECT_TRUE(pollUntil([&] { return !(replay->screenshot().pixels == paused.pixels); },
+                          GameSession::fastReplayDeadline));
     ASSERT_TRUE(pollUntil([&] { return saysTheEnd(*replay); }, GameSession::fastReplayDeadline))
         << replay->out();
     EXPECT_NE(replay->out().find(" 2402 frames; the game ends as it did when recorded\n"),
               std::string::npos)
         << replay->out();
-    EXPECT_FALSE(replay->screenshot().pixels == paused.pixels);
     replay->close();
     EXPECT_EQ(replay->waitForExit(), 0);
     EXPECT_EQ(replay->err(), "");
