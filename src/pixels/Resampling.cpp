@@ -126,9 +126,12 @@ __attribute__((target("avx2"))) int32_t reducePairsOfBlocks(const Uint32* row, U
     for (; start + block < last; start += 2 * block, out += 2 * step) {
         const __m256i a = twoHalves(row + start, row + start + block);
         const __m256i b = twoHalves(row + start + 1, row + start + block + 1);
-        __m256i firstBlock = _mm256_set1_epi32(static_cast<int>(row[start]));
-        __m256i secondBlock = _mm256_set1_epi32(static_cast<int>(row[start + block]));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)) != -1) {
+        __m256i firstBlock;
+        __m256i secondBlock;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)) == -1) {
+            firstBlock = _mm256_set1_epi32(static_cast<int>(row[start]));
+            secondBlock = _mm256_set1_epi32(static_cast<int>(row[start + block]));
+        } else {
             const __m256i mixed =
                 _mm256_packus_epi16(mixedWithNext(_mm256_unpacklo_epi8(a, zero),
                                                   _mm256_unpacklo_epi8(b, zero), low, lowRest),
