@@ -5,11 +5,10 @@
 
 #include <emscripten.h>
 #include <limits.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstring>
-#include <utility>
+#include <string>
 #include <vector>
 
 // In the browser the files are packed with the page, and the browser has
@@ -76,26 +75,55 @@ EM_JS(int, copyDecoded, (const char* path, void* pixels), {
 // swapped, and each of those with no alpha.
 enum Layout { redFirst, blueFirst, redFirstOpaque, blueFirstOpaque };
 
+Uint32 rotateHalfway(Uint32 word) {
+    return word << 16 | word >> 16;
+}
+
 void putInOrder(Uint8* pixels, size_t count, int layout) {
     const bool swapped = layout == blueFirst || layout == blueFirstOpaque;
-    const bool opaque = layout == redFirstOpaque || layout == blueFirstOpaque;
-    for (Uint8* pixel = pixels; (swapped || opaque) && pixel != pixels + 4 * count; pixel += 4) {
-        if (swapped) {
-            std::swap(pixel[0], pixel[2]);
-        }
-        if (opaque) {
-            pixel[3] = 0xff;
+    const Uint32 opaque = layout == redFirstOpaque || layout == blueFirstOpaque ? 0xff000000 : 0;
+    if (!swapped && opaque == 0) {
+        return;
+    }
+    // A pixel at a time as one word (the page's memory is little-endian,
+    // red the low byte), not a byte at a time: the menus' pictures are a
+    // third of a million pixels each, on the way to the first frame.
+    // Turning red and blue half a word round swaps them.
+    Uint32* pixel = reinterpret_cast<Uint32*>(pixels);
+    const Uint32 turned = swapped ? 0x00ff00ff : 0;
+    for (size_t i = 0; i != count; ++i) {
+        const Uint32 was = pixel[i];
+        pixel[i] = (was & ~turned) | rotateHalfway(was & turned) | opaque;
+    }
+}
+
+// The path from the root with each run of slashes made one, as the page
+// keys its pictures. The page's files hold no links, so this is what
+// realpath gives, without asking the file system at every step whether it
+// is a link: each "no" is an exception thrown through the page's script,
+// and cost the start milliseconds.
+std::string pathFromTheRoot(const std::string& path) {
+    std::string joined;
+    if (path.empty() || path[0] != '/') {
+        char folder[PATH_MAX];
+        joined = getcwd(folder, sizeof folder) != nullptr ? folder : "/";
+        joined += '/';
+    }
+    joined += path;
+    std::string single;
+    for (const char c : joined) {
+        if (c != '/' || single.empty() || single.back() != '/') {
+            single += c;
         }
     }
+    return single;
 }
 
 // The picture the page decoded from the file at path, in the drawing
 // format; null when it could not be decoded.
 SDL_Surface* decodedPicture(const std::string& path) {
-    char resolved[PATH_MAX];
-    if (realpath(path.c_str(), resolved) == nullptr) {
-        return nullptr;
-    }
+    const std::string keyed = pathFromTheRoot(path);
+    const char* resolved = keyed.c_str();
     const int width = decodedWidth(resolved);
     const int height = decodedHeight(resolved);
     if (width <= 0 || height <= 0) {
