@@ -8,10 +8,14 @@ bool everyPixelOpaque(const SDL_Surface* picture) {
         const auto* row =
             reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
                                             static_cast<ptrdiff_t>(y) * picture->pitch);
+        // A row's pixels together, asked once: the start reads the menus'
+        // pictures, a third of a million pixels each, before its first frame.
+        Uint32 together = alpha;
         for (int x = 0; x < picture->w; ++x) {
-            if ((row[x] & alpha) != alpha) {
-                return false;
-            }
+            together &= row[x];
+        }
+        if (together != alpha) {
+            return false;
         }
     }
     return true;

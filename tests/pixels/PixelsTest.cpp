@@ -3,6 +3,7 @@
 #include "pixels/blendPicture.h"
 #include "pixels/clipTo.h"
 #include "pixels/copyScaled.h"
+#include "pixels/everyPixelOpaque.h"
 #include "pixels/fillRect.h"
 
 #include <SDL.h>
@@ -170,5 +171,29 @@ TEST_F(PixelsTest, BlendPictureBlendsAsSdlsBlitDoes) {
         blendPicture(picture.get(), &part, ours.get(), at);
         SDL_UpperBlit(picture.get(), &part, sdls.get(), &at);
         EXPECT_EQ(pixelsOf(ours.get()), pixelsOf(sdls.get())) << c.what;
+    }
+}
+
+// One pixel not wholly opaque, wherever it lies, makes the picture one to
+// blend: the first, the last of a row, the last of all, one in the middle.
+TEST_F(PixelsTest, OnePixelNotWhollyOpaqueMakesAPictureSeeThrough) {
+    struct Spot {
+        int x, y;
+        Uint32 alpha;
+    };
+    const Spot spots[] = {{0, 0, 0x00}, {12, 3, 0xfe}, {12, 8, 0x80}, {5, 4, 0x01}};
+    Surface picture = surface(13, 9, true);
+    for (int y = 0; y < picture->h; ++y) {
+        for (int x = 0; x < picture->w; ++x) {
+            pixel(picture.get(), x, y) = 0xff000000 | static_cast<Uint32>(x * 19 + y * 7);
+        }
+    }
+    EXPECT_TRUE(everyPixelOpaque(picture.get()));
+    for (const Spot& spot : spots) {
+        Uint32& at = pixel(picture.get(), spot.x, spot.y);
+        const Uint32 was = at;
+        at = (was & 0x00ffffff) | spot.alpha << 24;
+        EXPECT_FALSE(everyPixelOpaque(picture.get())) << spot.x << ", " << spot.y;
+        at = was;
     }
 }
