@@ -4,6 +4,21 @@
 // controls whose touches enter the game's actions.
 "use strict";
 
+// The game's code is fetched and compiled from the page's first line, beside
+// the rest of the page's start, where korvn.js would ask for it only once
+// it has run. Compiled as it arrives where the browser can; from its bytes
+// where it cannot, or where the server does not call it application/wasm.
+function compileTheGame() {
+  const fromBytes = () => fetch("korvn.wasm")
+    .then((response) => response.arrayBuffer())
+    .then((bytes) => WebAssembly.compile(bytes));
+  if (typeof WebAssembly.compileStreaming !== "function") {
+    return fromBytes();
+  }
+  return WebAssembly.compileStreaming(fetch("korvn.wasm")).catch(fromBytes);
+}
+const compiledGame = compileTheGame();
+
 const canvas = document.getElementById("canvas");
 const state = document.getElementById("state");
 const help = document.getElementById("help");
@@ -656,6 +671,16 @@ async function decodePicture(bytes) {
 
 var Module = {
   canvas: canvas,
+  instantiateWasm: (imports, receive) => {
+    compiledGame
+      .then((compiled) => WebAssembly.instantiate(compiled, imports)
+        .then((instance) => receive(instance, compiled)))
+      .catch((reason) => {
+        console.error("The game's code could not be loaded: " + reason);
+        showState("The game could not be loaded: reload the page to try again.");
+      });
+    return {};
+  },
   korvnPictures: {},
   preloadPlugins: [picturePlugin],
   arguments: gameArguments,
