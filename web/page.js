@@ -167,12 +167,17 @@ HTMLMediaElement.prototype.play = function () {
 };
 // A page that asks the browser for its gamepads has the browser poll them
 // for it all the while, a cost of its own: the game asks only once the
-// browser has said a pad came, which costs nothing to hear.
+// browser has said a pad came. The page starts listening once the main menu
+// is on the screen, since the browser starts its pad service as it does
+// (milliseconds, up to twenty) and then tells of the pads it already has.
 function gamepadCame() {
   window.korvnGamepadsCame = true;
 }
-for (const kind of ["gamepadconnected", "gamepaddisconnected"]) {
-  addEventListener(kind, gamepadCame);
+let listeningForPads = false;
+function listenForPads() {
+  for (const kind of ["gamepadconnected", "gamepaddisconnected"]) {
+    addEventListener(kind, gamepadCame);
+  }
 }
 // F11 stays the browser's own: the game never sees it. Chromium and Safari
 // call "=" key 187, which the browser's SDL knows no key for; Firefox calls
@@ -712,7 +717,13 @@ var Module = {
     gameReady = true;
     canvas.focus();
   },
-  onFrameDrawn: askForACopy,
+  onFrameDrawn: () => {
+    askForACopy();
+    if (!listeningForPads) {
+      listeningForPads = true;
+      requestAnimationFrame(() => setTimeout(listenForPads));
+    }
+  },
   // What the game shows, and which device it heard last.
   onShown: (screen, upsideDown, coins) => {
     shown = {screen: screen, upsideDown: upsideDown, coins: coins};

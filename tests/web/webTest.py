@@ -190,6 +190,16 @@ def poll(done, seconds=DEADLINE):
     return done()
 
 
+# As a browser does, the pads it has are told of once the page listens for
+# them.
+TOLD_ONCE_LISTENED = """
+    const listen = EventTarget.prototype.addEventListener;
+    EventTarget.prototype.addEventListener = function (kind, ...rest) {
+      listen.call(this, kind, ...rest);
+      if (this === window && kind === "gamepadconnected") {
+        setTimeout(() => dispatchEvent(new Event("gamepadconnected")));
+      }
+    };"""
 # A pad of the browser's standard mapping, standing in for the browser's
 # own: what navigator.getGamepads answers, its timestamp grown at every
 # change, as a browser's is.
@@ -205,8 +215,7 @@ STAND_IN_PAD = """
     window.korvnPadAxis = (number, value) => {
       pad.axes[number] = value;
       pad.timestamp += 1;
-    };
-    addEventListener("load", () => dispatchEvent(new Event("gamepadconnected")));"""
+    };""" + TOLD_ONCE_LISTENED
 # The same pad, plugged in only when the test says (korvnPlugInPad), as a
 # browser tells of a pad that came.
 LATE_PAD = STAND_IN_PAD.replace(
@@ -217,13 +226,12 @@ LATE_PAD = STAND_IN_PAD.replace(
       const came = new Event("gamepadconnected");
       Object.defineProperty(came, "gamepad", {value: pad});
       dispatchEvent(came);
-    };""").replace(
-    'addEventListener("load", () => dispatchEvent(new Event("gamepadconnected")));', "")
+    };""").replace(TOLD_ONCE_LISTENED, "")
 # A pad some drivers list half made: no axes, and no buttons.
 HALF_MADE_PAD = """
     navigator.getGamepads = () => [{id: "A half-made pad", index: 0, connected: true,
-                                    mapping: "", timestamp: 1, axes: null, buttons: null}];
-    addEventListener("load", () => dispatchEvent(new Event("gamepadconnected")));"""
+                                    mapping: "", timestamp: 1, axes: null, buttons: null}];"""
+HALF_MADE_PAD += TOLD_ONCE_LISTENED
 PAD_SOUTH, PAD_EAST, PAD_LEFT_SHOULDER, PAD_RIGHT_SHOULDER, PAD_BACK, PAD_START = 0, 1, 4, 5, 8, 9
 PAD_CROSS_LEFT = 14
 PAD_STICK_X, PAD_AIM_X, PAD_AIM_Y = 0, 2, 3
