@@ -125,6 +125,19 @@ function fit() {
     fitForTheDesktop();
   }
 }
+// The line's text changes in bursts as the game starts (its status, then
+// the help): the page is fitted to them once, as the browser next paints,
+// rather than laid out again at every change.
+let fitAsked = false;
+function fitSoon() {
+  if (!fitAsked) {
+    fitAsked = true;
+    requestAnimationFrame(() => {
+      fitAsked = false;
+      fit();
+    });
+  }
+}
 addEventListener("resize", fit);
 document.addEventListener("fullscreenchange", fit);
 
@@ -420,7 +433,7 @@ function showHelp() {
   const text = deviceNames[device] + ": " + controlsInWords[device] + ". " + coinRule;
   if (help.textContent !== text) {
     help.textContent = text;
-    fit();
+    fitSoon();
   }
 }
 
@@ -702,7 +715,7 @@ var Module = {
     } else {
       state.textContent = text;
     }
-    fit();
+    fitSoon();
   },
   // A play to watch is among the game's files before the game starts.
   preRun: watching ? [() => {
