@@ -98,10 +98,10 @@ void putInOrder(Uint8* pixels, size_t count, int layout) {
 }
 
 // The path from the root with each run of slashes made one, as the page
-// keys its pictures. The page's files hold no links, so this is what
-// realpath gives, without asking the file system at every step whether it
-// is a link: each "no" is an exception thrown through the page's script,
-// and cost the start milliseconds.
+// keys its pictures. The page's files hold no links and the game's paths
+// no "." or "..", so this is what realpath gave, without asking the file
+// system at every step whether it is a link: each "no" is an exception
+// thrown through the page's script, and cost the start milliseconds.
 std::string pathFromTheRoot(const std::string& path) {
     std::string joined;
     if (path.empty() || path[0] != '/') {
