@@ -159,7 +159,7 @@ def main():
     runs = {"floor, nothing new": lambda: measure(floor),
             "floor, a new picture a frame": lambda: measure(floor + "?put"),
             "the game at rest in play": lambda: measure(game + "?mute", into_play),
-            # A menu listens for gamepads for its first ten seconds.
+            # Well past the menu's first frames and the sound's fetching.
             "the game in the main menu": lambda: measure(game + "?mute", settle=12),
             "the game in motion": lambda: measure(game + "?mute", into_play, MOTION)}
     best = {}

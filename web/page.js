@@ -178,11 +178,13 @@ HTMLMediaElement.prototype.play = function () {
   }
   return playing;
 };
-// A page that asks the browser for its gamepads has the browser poll them
-// for it all the while, a cost of its own: the game asks only once the
-// browser has said a pad came. The page starts listening once the main menu
-// is on the screen, since the browser starts its pad service as it does
-// (milliseconds, up to twenty) and then tells of the pads it already has.
+// A page that asks the browser for its gamepads, or listens for them, has
+// the browser poll them all the while (a thread of the browser's, about 1 %
+// of a core here): the price of taking up a pad that comes at any time. The
+// game asks only once the browser has said a pad came. The page starts
+// listening once the main menu is on the screen, since the browser starts
+// its pad service as it does (milliseconds, up to twenty) and then tells of
+// the pads it already has.
 function gamepadCame() {
   window.korvnGamepadsCame = true;
 }
