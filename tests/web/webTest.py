@@ -858,6 +858,17 @@ class WebTest(unittest.TestCase):
         self.assertTrue(poll(lambda: page.canvas().at(x, y) != LEVEL_BACKGROUND),
                         "no tile at (%d, %d)" % (x, y))
 
+    def test_a_window_too_small_for_the_picture_shows_it_from_its_top_and_left(self):
+        # Whole at scale 1, and what does not fit is reached by scrolling,
+        # not pushed out beyond the window's top and left.
+        page = self.open(560, 500)
+        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
+        left, top, width, height = page.rect_of("document.getElementById('canvas')")
+        self.assertEqual((left, top, width, height), (0, 0, WINDOW, WINDOW))
+        _, bar_top, _, bar_height = page.rect_of("document.getElementById('bar')")
+        self.assertLessEqual(round(bar_top + bar_height), page.driver.execute_script(
+            "return document.documentElement.scrollHeight"))
+
     def test_a_held_key_turns_the_level_once_and_a_flood_leaves_no_backlog(self):
         page = self.open()
         self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
