@@ -20,6 +20,10 @@ function compileTheGame() {
 const compiledGame = compileTheGame();
 
 const canvas = document.getElementById("canvas");
+// The picture covers its canvas whole. Told so before the game's SDL asks
+// for the canvas, the browser does not draw the page under it at every
+// frame (the canvas is black until the game's first frame).
+canvas.getContext("2d", {alpha: false});
 const state = document.getElementById("state");
 const help = document.getElementById("help");
 const bar = document.getElementById("bar");
@@ -61,7 +65,7 @@ function scaleToFit(width, height) {
 // each block's edge by a screen pixel at most. The game's own canvas lies
 // over it, unseen, and takes the clicks and taps.
 const widened = document.getElementById("widened");
-const widenedContext = widened.getContext("2d");
+const widenedContext = widened.getContext("2d", {alpha: false});
 let widening = 0;  // none
 let copyAsked = false;
 
