@@ -712,16 +712,20 @@ var Module = {
   // The browser's SDL notes once that it copies a drawn picture back for
   // the game to read (the panel, which the game draws its marks into).
   printErr: takeErrorLine,
+  // How far the page has loaded. Once nothing is left to wait for, the game
+  // starts at once: asked to show its status then, the runtime would first
+  // wait a turn of the page's loop to show "Running...". The help comes with
+  // the first frame.
   setStatus: (text) => {
-    if (document.body.classList.contains("refused")) {
-      return;
-    }
-    if (text === "") {
-      showHelp();
-    } else {
+    if (!document.body.classList.contains("refused")) {
       state.textContent = text;
+      fitSoon();
     }
-    fitSoon();
+  },
+  monitorRunDependencies: (left) => {
+    if (left === 0) {
+      delete Module.setStatus;
+    }
   },
   // A play to watch is among the game's files before the game starts.
   preRun: watching ? [() => {
