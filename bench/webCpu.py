@@ -8,12 +8,16 @@ new 600 x 600 picture on its canvas every 16 ms.
     bench/webCpu.py PAGE_FOLDER [SECONDS [ROUNDS]]
 
 Prints each measurement, then the best of the rounds as shares of one core
-and as ratios to their floor."""
+and as ratios to their floor. Each round also has the game in motion and
+the floor that puts a picture measured at once, each in a browser of its
+own, over the same seconds: where the machine's speed wanders from minute
+to minute, their ratio holds better than any measured by turns."""
 
 import functools
 import http.server
 import os
 import shutil
+import statistics
 import sys
 import tempfile
 import threading
@@ -142,6 +146,31 @@ def measure(address, ready=None, script=None, settle=4):
         driver.quit()
 
 
+def measure_together(floor_address, game_address, settle=4):
+    """The shares of one core of the floor and of the game in motion, over
+    the same SECONDS."""
+    opened = []
+    try:
+        for address in [floor_address, game_address]:
+            driver, service = browser()
+            opened.append((driver, service))
+            driver.get(address)
+        time.sleep(2)
+        game_driver = opened[1][0]
+        if not game_driver.execute_script("return Module.calledRun"):
+            raise SystemExit("the game did not start on " + game_address)
+        into_play(game_driver)
+        game_driver.execute_script(MOTION)
+        time.sleep(settle)
+        before = [cpu_seconds(descendants(service.process.pid)) for _, service in opened]
+        time.sleep(SECONDS)
+        after = [cpu_seconds(descendants(service.process.pid)) for _, service in opened]
+        return [100 * (a - b) / SECONDS for a, b in zip(after, before)]
+    finally:
+        for driver, _ in opened:
+            driver.quit()
+
+
 def into_play(driver):
     driver.execute_script(
         "const e = new KeyboardEvent('keydown', {key: ' ', bubbles: true});"
@@ -163,11 +192,16 @@ def main():
             "the game in the main menu": lambda: measure(game + "?mute", settle=12),
             "the game in motion": lambda: measure(game + "?mute", into_play, MOTION)}
     best = {}
+    together = []
     for round_ in range(ROUNDS):
         for name, run in runs.items():
             share = run()
             best[name] = min(best.get(name, share), share)
             print("round %d, %s: %.1f %% of a core" % (round_ + 1, name, share), flush=True)
+        floor_share, game_share = measure_together(floor + "?put", game + "?mute")
+        together.append(game_share / floor_share)
+        print("round %d, at once: the game in motion %.1f %%, the floor that puts a picture "
+              "%.1f %% (%.2f x)" % (round_ + 1, game_share, floor_share, together[-1]), flush=True)
     rest, put = best["floor, nothing new"], best["floor, a new picture a frame"]
     print("Best of %d rounds of %g s:" % (ROUNDS, SECONDS))
     for name, share in best.items():
@@ -177,6 +211,8 @@ def main():
                                          "that puts a picture" if floor_share is put else
                                          "that draws nothing")
         print("  %-32s %5.1f %%%s" % (name + ":", share, ratio))
+    print("The game in motion and the floor that puts a picture at once, the median of the "
+          "rounds' ratios: %.2f x" % statistics.median(together))
 
 
 if __name__ == "__main__":
