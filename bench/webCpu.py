@@ -127,41 +127,27 @@ def cpu_seconds(pids):
 def measure(address, ready=None, script=None, settle=4):
     """The share of one core the browser takes over SECONDS on the page,
     from settle seconds after it is ready."""
-    driver, service = browser()
-    try:
-        driver.get(address)
-        time.sleep(2)
-        if "o r v" in driver.title and not driver.execute_script("return Module.calledRun"):
-            raise SystemExit("the game did not start on " + address)
-        if ready:
-            ready(driver)
-        if script:
-            driver.execute_script(script)
-        time.sleep(settle)  # past the browser's second compilation of the game
-        pids = descendants(service.process.pid)
-        before = cpu_seconds(pids)
-        time.sleep(SECONDS)
-        return 100 * (cpu_seconds(descendants(service.process.pid)) - before) / SECONDS
-    finally:
-        driver.quit()
+    return measure_at_once([(address, ready, script)], settle)[0]
 
 
-def measure_together(floor_address, game_address, settle=4):
-    """The shares of one core of the floor and of the game in motion, over
-    the same SECONDS."""
+def measure_at_once(pages, settle=4):
+    """The shares of one core of each page, as (address, ready, script),
+    each in a browser of its own, over the same SECONDS."""
     opened = []
     try:
-        for address in [floor_address, game_address]:
+        for address, _, _ in pages:
             driver, service = browser()
             opened.append((driver, service))
             driver.get(address)
         time.sleep(2)
-        game_driver = opened[1][0]
-        if not game_driver.execute_script("return Module.calledRun"):
-            raise SystemExit("the game did not start on " + game_address)
-        into_play(game_driver)
-        game_driver.execute_script(MOTION)
-        time.sleep(settle)
+        for (driver, _), (address, ready, script) in zip(opened, pages):
+            if "o r v" in driver.title and not driver.execute_script("return Module.calledRun"):
+                raise SystemExit("the game did not start on " + address)
+            if ready:
+                ready(driver)
+            if script:
+                driver.execute_script(script)
+        time.sleep(settle)  # past the browser's second compilation of the game
         before = [cpu_seconds(descendants(service.process.pid)) for _, service in opened]
         time.sleep(SECONDS)
         after = [cpu_seconds(descendants(service.process.pid)) for _, service in opened]
@@ -198,7 +184,8 @@ def main():
             share = run()
             best[name] = min(best.get(name, share), share)
             print("round %d, %s: %.1f %% of a core" % (round_ + 1, name, share), flush=True)
-        floor_share, game_share = measure_together(floor + "?put", game + "?mute")
+        floor_share, game_share = measure_at_once([(floor + "?put", None, None),
+                                                   (game + "?mute", into_play, MOTION)])
         together.append(game_share / floor_share)
         print("round %d, at once: the game in motion %.1f %%, the floor that puts a picture "
               "%.1f %% (%.2f x)" % (round_ + 1, game_share, floor_share, together[-1]), flush=True)
