@@ -67,19 +67,31 @@ function scaleToFit(width, height) {
 const widened = document.getElementById("widened");
 const widenedContext = widened.getContext("2d", {alpha: false});
 let widening = 0;  // none
-let copyAsked = false;
+
+// The work, run once as the browser next paints, however often it is asked
+// for before then.
+function atTheNextPaint(work) {
+  let asked = false;
+  return () => {
+    if (!asked) {
+      asked = true;
+      requestAnimationFrame(() => {
+        asked = false;
+        work();
+      });
+    }
+  };
+}
 
 // What the game drew is copied once, when the browser next paints: the game
 // says when it drew (Module.onFrameDrawn).
-function copyWhatWasDrawn() {
-  copyAsked = false;
+const copyWhatWasDrawn = atTheNextPaint(() => {
   widenedContext.imageSmoothingEnabled = false;
   widenedContext.drawImage(canvas, 0, 0, widened.width, widened.height);
-}
+});
 function askForACopy() {
-  if (widening > 0 && !copyAsked) {
-    copyAsked = true;
-    requestAnimationFrame(copyWhatWasDrawn);
+  if (widening > 0) {
+    copyWhatWasDrawn();
   }
 }
 
@@ -132,16 +144,7 @@ function fit() {
 // The line's text changes in bursts as the game starts (its status, then
 // the help): the page is fitted to them once, as the browser next paints,
 // rather than laid out again at every change.
-let fitAsked = false;
-function fitSoon() {
-  if (!fitAsked) {
-    fitAsked = true;
-    requestAnimationFrame(() => {
-      fitAsked = false;
-      fit();
-    });
-  }
-}
+const fitSoon = atTheNextPaint(fit);
 addEventListener("resize", fit);
 document.addEventListener("fullscreenchange", fit);
 
