@@ -22,9 +22,10 @@ bool DrawStep::operator==(const DrawStep& other) const {
 void DrawStep::run() const {
     SDL_Rect place = at;
     const SDL_Rect* part = wholePicture ? nullptr : &source;
+    const bool blended = picture != nullptr && (picture->flags & SDL_SRCALPHA) != 0;
     if (picture == nullptr) {
         fillRect(target, &place, colour);
-    } else if (inABrowser) {
+    } else if (inABrowser || (blended && canBlendPicture(picture, target))) {
         blendPicture(picture, part, target, place);
     } else {
         SDL_UpperBlit(picture, const_cast<SDL_Rect*>(part), target, &place);

@@ -1,5 +1,7 @@
 #include "pixels/Resampling.h"
 
+#include "pixels/wideVectors.h"
+
 #include <algorithm>
 #include <cstring>
 #include <numeric>
@@ -199,12 +201,7 @@ void sendRow(const Uint8* row, Uint8* out, size_t bytes) {
 
 Resampling::Resampling(int32_t fromSize, int32_t toSize, Vectors vectors)
     : from(fromSize), to(toSize) {
-#if defined(__SSE2__)
-    __builtin_cpu_init();
-    wide = vectors == Vectors::widest && __builtin_cpu_supports("avx2");
-#else
-    (void)vectors;
-#endif
+    wide = vectors == Vectors::widest && hasWideVectors();
     first.resize(static_cast<size_t>(to));
     weight.resize(static_cast<size_t>(to));
     // Screen pixel i covers the picture from i * from / to to

@@ -51,9 +51,9 @@ std::vector<Uint32> pixelsOf(SDL_Surface* s) {
 }
 
 // Two twins of one painted surface.
-std::pair<Surface, Surface> twins(int w, int h, uint32_t seed) {
-    Surface a = surface(w, h);
-    Surface b = surface(w, h);
+std::pair<Surface, Surface> twins(int w, int h, uint32_t seed, bool alpha = false) {
+    Surface a = surface(w, h, alpha);
+    Surface b = surface(w, h, alpha);
     paint(a.get(), seed);
     std::memcpy(b->pixels, a->pixels, static_cast<size_t>(a->pitch) * a->h);
     return {std::move(a), std::move(b)};
@@ -142,7 +142,8 @@ TEST_F(PixelsTest, CopyScaledWidensEachPixelIntoTheBlockSdlWouldFill) {
 
 // Every alpha over every kind of colour, a part of the picture, placed
 // across the edges and within a clip: SDL's alpha blit, pixel for pixel;
-// and a picture marked opaque is copied.
+// and a picture marked opaque is copied. Onto a target with alpha of its
+// own (the panel), that alpha stays as SDL leaves it.
 TEST_F(PixelsTest, BlendPictureBlendsAsSdlsBlitDoes) {
     struct Case {
         const char* what;
@@ -150,19 +151,22 @@ TEST_F(PixelsTest, BlendPictureBlendsAsSdlsBlitDoes) {
         SDL_Rect part;
         SDL_Rect at;
         bool clipped;
+        bool targetAlpha;
     };
     const Case cases[] = {
-        {"whole, inside", false, {0, 0, 64, 64}, {10, 6, 0, 0}, false},
-        {"a part, across the top left", false, {5, 9, 40, 30}, {-7, -3, 0, 0}, false},
-        {"a part, across the bottom right", false, {0, 0, 50, 50}, {60, 50, 0, 0}, false},
-        {"within a clip", false, {0, 0, 64, 64}, {2, 2, 0, 0}, true},
-        {"marked opaque", true, {3, 3, 30, 30}, {4, 5, 0, 0}, true},
+        {"whole, inside", false, {0, 0, 64, 64}, {10, 6, 0, 0}, false, false},
+        {"a part, across the top left", false, {5, 9, 40, 30}, {-7, -3, 0, 0}, false, false},
+        {"a part, across the bottom right", false, {0, 0, 50, 50}, {60, 50, 0, 0}, false, false},
+        {"within a clip", false, {0, 0, 64, 64}, {2, 2, 0, 0}, true, false},
+        {"marked opaque", true, {3, 3, 30, 30}, {4, 5, 0, 0}, true, false},
+        {"onto a target with alpha", false, {1, 2, 61, 59}, {3, 7, 0, 0}, false, true},
     };
     for (const Case& c : cases) {
         Surface picture = surface(64, 64, true);
         paint(picture.get(), 29);
         SDL_SetAlpha(picture.get(), c.opaque ? 0 : SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
-        auto [ours, sdls] = twins(90, 80, 5);
+        auto [ours, sdls] = twins(90, 80, 5, c.targetAlpha);
+        ASSERT_TRUE(canBlendPicture(picture.get(), ours.get())) << c.what;
         const SDL_Rect clip = {8, 4, 50, 60};
         SDL_SetClipRect(ours.get(), c.clipped ? &clip : nullptr);
         SDL_SetClipRect(sdls.get(), c.clipped ? &clip : nullptr);
@@ -171,6 +175,12 @@ TEST_F(PixelsTest, BlendPictureBlendsAsSdlsBlitDoes) {
         blendPicture(picture.get(), &part, ours.get(), at);
         SDL_UpperBlit(picture.get(), &part, sdls.get(), &at);
         EXPECT_EQ(pixelsOf(ours.get()), pixelsOf(sdls.get())) << c.what;
+        if (c.targetAlpha) {
+            EXPECT_EQ(
+                std::memcmp(ours->pixels, sdls->pixels, static_cast<size_t>(ours->pitch) * ours->h),
+                0)
+                << c.what;
+        }
     }
 }
 
