@@ -223,6 +223,37 @@ Level::CellRange Level::cellsSeen(const SDL_Rect& camera) const {
             lastCell(camera.x + camera.w - 1, cols)};
 }
 
+bool Level::coveredByAPiece(int32_t row, int32_t col) const {
+    if (!solid(row, col)) {
+        return false;
+    }
+    const SDL_Surface* sheet = pieceAt(row, col).sheet;
+    return sheet != nullptr && (sheet->flags & SDL_SRCALPHA) == 0;
+}
+
+// The background is filled only where no opaque piece will cover it: in
+// each row of cells seen, the runs of cells between such pieces.
+void Level::drawBackground(Display& display, const CellRange& seen) const {
+    for (int32_t row = seen.firstRow; row <= seen.lastRow; ++row) {
+        int32_t col = seen.firstCol;
+        while (col <= seen.lastCol) {
+            if (coveredByAPiece(row, col)) {
+                ++col;
+                continue;
+            }
+            int32_t end = col + 1;
+            while (end <= seen.lastCol && !coveredByAPiece(row, end)) {
+                ++end;
+            }
+            const SDL_Rect run = {
+                static_cast<Sint16>(col * tileSize), static_cast<Sint16>(row * tileSize),
+                static_cast<Uint16>((end - col) * tileSize), static_cast<Uint16>(tileSize)};
+            display.fillOnWorld(run, facts::levelBackground);
+            col = end;
+        }
+    }
+}
+
 void Level::drawCells(Display& display, const CellRange& seen) const {
     for (int32_t row = seen.firstRow; row <= seen.lastRow; ++row) {
         for (int32_t col = seen.firstCol; col <= seen.lastCol; ++col) {
@@ -259,8 +290,8 @@ void Level::drawMarks(Display& display) const {
 }
 
 void Level::draw(Display& display) const {
-    display.fillOnWorld(bounds, facts::levelBackground);
     CellRange seen = cellsSeen(display.camera);
+    drawBackground(display, seen);
     drawCells(display, seen);
     drawCoins(display, seen);
     drawMarks(display);

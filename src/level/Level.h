@@ -105,6 +105,8 @@ private:
     Piece innerPieceAt(int32_t row, int32_t col) const;
     Piece edgePiece(facts::BorderPiece piece, int32_t inwardRow, int32_t inwardCol) const;
     CellRange cellsSeen(const SDL_Rect& camera) const;
+    bool coveredByAPiece(int32_t row, int32_t col) const;
+    void drawBackground(Display& display, const CellRange& seen) const;
     void drawCells(Display& display, const CellRange& seen) const;
     void drawCoins(Display& display, const CellRange& seen) const;
     void drawMarks(Display& display) const;

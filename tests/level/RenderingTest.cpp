@@ -142,6 +142,16 @@ TEST_F(RenderingTest, TheBackgroundCoversTheLevelAndNothingElse) {
     EXPECT_EQ(pixelAt(worldSurface(), 10, 600), (Rgba{1, 2, 3, 255}));
 }
 
+// The background is left out only under pieces that cover it wholly.
+TEST_F(RenderingTest, ASeeThroughPieceShowsTheBackgroundBehindIt) {
+    dir.writePicture(assets::tileSheet.name, Canvas(16 * 50, 50, {200, 10, 10, 0}));
+    Level& seeThrough = useLevel(12, 15);
+    seeThrough.tiles[5][5] = 1;
+    SDL_FillRect(worldSurface(), nullptr, SDL_MapRGB(worldSurface()->format, 1, 2, 3));
+    seeThrough.draw(&world->game);
+    EXPECT_EQ(pixelAt(worldSurface(), 5 * 50 + 25, 5 * 50 + 25), levelBackground);
+}
+
 TEST_F(RenderingTest, AnEdgeCellJoinsItsSolidInwardNeighbourOnly) {
     struct Case {
         int innerRow, innerCol, edgeRow, edgeCol, piece;
