@@ -252,13 +252,18 @@ void BM_MenuFrame(benchmark::State& state) {
     });
 }
 
-// The frame that first shows the pause menu, in a game just started.
+// The frame that first shows the pause menu, in a game just started: after
+// the main menu's first frame, and the rest of the start the game does once
+// that is shown, before it takes any press.
 void BM_FirstPauseFrame(benchmark::State& state) {
     PresentOnly present;
     double presentSeconds = 0;
     double frameSeconds = 0;
     for (auto _ : state) {
         Bench bench(12, 15, false);
+        bench.game->state = MenuMain;
+        runFrame(bench.game);
+        bench.objects->finishStarting();
         bench.game->state = MenuPause;
         presentSeconds += timed([&] { present.run(*bench.display); });
         // The first frame of a game is always drawn.
