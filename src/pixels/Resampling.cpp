@@ -74,23 +74,28 @@ __attribute__((target("avx2"))) __m256i mixedWide(__m256i a, __m256i b, __m256i 
                             _mm256_mulhi_epi16(_mm256_add_epi16(difference, difference), scaled));
 }
 
-__attribute__((target("avx2"))) void mixBytesWide(const uint8_t* first, const uint8_t* second,
-                                                  uint16_t weight, uint8_t* out, size_t count) {
+// The mix of two rows sent to the screen past the caches as it is worked
+// out, 32 bytes at a time from where the screen's row is aligned to them:
+// it never goes through a row of its own.
+__attribute__((target("avx2"))) void sendMixWide(const uint8_t* first, const uint8_t* second,
+                                                 uint16_t weight, uint8_t* out, size_t count) {
+    const size_t head = std::min(count, (32 - (reinterpret_cast<uintptr_t>(out) & 31)) & 31);
+    mixBytes(first, second, weight, out, head);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i scaled = _mm256_set1_epi16(static_cast<short>(weight * 128));
-    size_t i = 0;
+    size_t i = head;
     for (; i + 32 <= count; i += 32) {
         const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + i));
         const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second + i));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)) == -1) {  // one colour
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), a);
-            continue;
+        __m256i mixed = a;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)) != -1) {  // not one colour
+            const __m256i low =
+                mixedWide(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), scaled);
+            const __m256i high =
+                mixedWide(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), scaled);
+            mixed = _mm256_packus_epi16(low, high);
         }
-        const __m256i low =
-            mixedWide(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), scaled);
-        const __m256i high =
-            mixedWide(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), scaled);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i), mixed);
     }
     mixBytes(first + i, second + i, weight, out + i, count - i);
 }
@@ -179,11 +184,29 @@ void interleave(const Uint32* row, const Uint32* mixes, Uint32* out, int32_t fro
     out[2 * (block - 1)] = row[from - 1];
 }
 
+#if defined(__SSE2__)
+__attribute__((target("avx2"))) void sendRowWide(const Uint8* row, Uint8* out, size_t bytes) {
+    const size_t head = std::min(bytes, (32 - (reinterpret_cast<uintptr_t>(out) & 31)) & 31);
+    std::memcpy(out, row, head);
+    size_t i = head;
+    for (; i + 32 <= bytes; i += 32) {
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i),
+                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i)));
+    }
+    std::memcpy(out + i, row + i, bytes - i);
+}
+#endif
+
 // A row made in the cache, sent to the screen past the caches, as SDL's
 // own copy sends a picture: the screen's memory is written without being
-// read first. The copy fences once after its last row.
-void sendRow(const Uint8* row, Uint8* out, size_t bytes) {
+// read first, 32 bytes at a time where the processor has AVX2, else 16. The
+// copy fences once after its last row.
+void sendRow(const Uint8* row, Uint8* out, size_t bytes, bool wide) {
 #if defined(__SSE2__)
+    if (wide) {
+        sendRowWide(row, out, bytes);
+        return;
+    }
     const size_t head = std::min(bytes, (16 - (reinterpret_cast<uintptr_t>(out) & 15)) & 15);
     std::memcpy(out, row, head);
     size_t i = head;
@@ -193,6 +216,7 @@ void sendRow(const Uint8* row, Uint8* out, size_t bytes) {
     }
     std::memcpy(out + i, row + i, bytes - i);
 #else
+    (void)wide;
     std::memcpy(out, row, bytes);
 #endif
 }
@@ -319,19 +343,21 @@ void Resampling::reduceInSmallBlocks(const Uint32* row, Uint32* out) {
 }
 #endif
 
-// Two screen rows mixed into a third, the upper by its weight.
-void Resampling::mixRows(const Uint32* upper, const Uint32* lower, uint32_t upperWeight, Uint8* out,
-                         size_t bytes) const {
+// Two widened rows mixed, the upper by its weight, and sent to the screen.
+void Resampling::sendMixOfRows(const Uint32* upper, const Uint32* lower, uint32_t upperWeight,
+                               Uint8* line, size_t bytes) {
     const auto* upperBytes = reinterpret_cast<const uint8_t*>(upper);
     const auto* lowerBytes = reinterpret_cast<const uint8_t*>(lower);
     const auto weightOfFirst = static_cast<uint16_t>(upperWeight);
 #if defined(__SSE2__)
     if (wide) {
-        mixBytesWide(upperBytes, lowerBytes, weightOfFirst, out, bytes);
+        sendMixWide(upperBytes, lowerBytes, weightOfFirst, line, bytes);
         return;
     }
 #endif
-    mixBytes(upperBytes, lowerBytes, weightOfFirst, out, bytes);
+    auto* mixed = reinterpret_cast<Uint8*>(mixedRow.data());
+    mixBytes(upperBytes, lowerBytes, weightOfFirst, mixed, bytes);
+    sendRow(mixed, line, bytes, false);
 }
 
 // The picture's row mixed across to the screen's width, exactly to pixels.
@@ -403,13 +429,11 @@ void Resampling::copyRow(const SDL_Surface* picture, int32_t i, int32_t across, 
     const int32_t pictureRowIndex = first[index];
     const Uint32* upper = widenedRowOf(picture, pictureRowIndex) + across;
     if (weight[index] == whole) {
-        sendRow(reinterpret_cast<const Uint8*>(upper), line, bytes);
+        sendRow(reinterpret_cast<const Uint8*>(upper), line, bytes, wide);
         return;
     }
     const Uint32* lower = widenedRowOf(picture, pictureRowIndex + 1) + across;
-    auto* mixed = reinterpret_cast<Uint8*>(mixedRow.data());
-    mixRows(upper, lower, weight[index], mixed, bytes);
-    sendRow(mixed, line, bytes);
+    sendMixOfRows(upper, lower, weight[index], line, bytes);
 }
 
 // Of a depth that is copied without mixing: each screen pixel the picture

@@ -53,8 +53,8 @@ private:
     void reduceInBlocks(const Uint32* row, Uint32* out);
     void reduceInSmallBlocks(const Uint32* row, Uint32* out);
     void widen(const Uint32* row, Uint32* out);
-    void mixRows(const Uint32* upper, const Uint32* lower, uint32_t upperWeight, Uint8* out,
-                 size_t bytes) const;
+    void sendMixOfRows(const Uint32* upper, const Uint32* lower, uint32_t upperWeight, Uint8* line,
+                       size_t bytes);
     static const Uint32* pictureRow(const SDL_Surface* picture, int32_t row);
     const Uint32* widenedRowOf(const SDL_Surface* picture, int32_t row);
     void copyRow(const SDL_Surface* picture, int32_t i, int32_t across, Uint8* line, size_t bytes);

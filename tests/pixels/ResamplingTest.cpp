@@ -155,7 +155,8 @@ TEST(ResamplingTest, WhatFallsOutsideTheTargetIsCut) {
 }
 
 // Where the processor has wide vectors, they give the narrow ones' picture
-// exactly: on rows whose blocks come out even and odd in pairs, and cut.
+// exactly: on rows whose blocks come out even and odd in pairs, cut, and
+// starting anywhere in the screen's 32 bytes.
 TEST(ResamplingTest, WideVectorsCopyWhatNarrowOnesDo) {
     struct Size {
         int from, to;
@@ -164,7 +165,7 @@ TEST(ResamplingTest, WideVectorsCopyWhatNarrowOnesDo) {
                           Size{600, 1080}, Size{600, 1050}}) {
         Surface picture = surface(s.from, s.from);
         paint(picture.get());
-        for (int x : {0, -7}) {
+        for (int x : {0, -7, 1, 3}) {
             Surface narrow = surface(s.to + 8, s.to + 8);
             Surface wide = surface(s.to + 8, s.to + 8);
             SDL_FillRect(narrow.get(), nullptr, 0);
