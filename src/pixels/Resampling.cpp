@@ -66,6 +66,13 @@ void mixBytes(const uint8_t* first, const uint8_t* second, uint16_t weight, uint
 }
 
 #if defined(__SSE2__)
+// How many of a row's bytes come before the screen's address is aligned to
+// the vectors that send it (of 16 or 32 bytes), at most the row.
+size_t bytesBeforeAligned(const uint8_t* out, size_t bytes, size_t vector) {
+    const size_t past = reinterpret_cast<uintptr_t>(out) & (vector - 1);
+    return std::min(bytes, (vector - past) & (vector - 1));
+}
+
 // The same 32 bytes at a time, where the processor has AVX2 (a lambda
 // would not take the function's instructions with it).
 __attribute__((target("avx2"))) __m256i mixedWide(__m256i a, __m256i b, __m256i scaled) {
@@ -79,7 +86,7 @@ __attribute__((target("avx2"))) __m256i mixedWide(__m256i a, __m256i b, __m256i 
 // it never goes through a row of its own.
 __attribute__((target("avx2"))) void sendMixWide(const uint8_t* first, const uint8_t* second,
                                                  uint16_t weight, uint8_t* out, size_t count) {
-    const size_t head = std::min(count, (32 - (reinterpret_cast<uintptr_t>(out) & 31)) & 31);
+    const size_t head = bytesBeforeAligned(out, count, 32);
     mixBytes(first, second, weight, out, head);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i scaled = _mm256_set1_epi16(static_cast<short>(weight * 128));
@@ -185,15 +192,20 @@ void interleave(const Uint32* row, const Uint32* mixes, Uint32* out, int32_t fro
 }
 
 #if defined(__SSE2__)
-__attribute__((target("avx2"))) void sendRowWide(const Uint8* row, Uint8* out, size_t bytes) {
-    const size_t head = std::min(bytes, (32 - (reinterpret_cast<uintptr_t>(out) & 31)) & 31);
-    std::memcpy(out, row, head);
-    size_t i = head;
-    for (; i + 32 <= bytes; i += 32) {
+// Whole vectors of the row sent to the screen, from an address aligned to
+// them: 16 bytes at a time, or 32 where the processor has AVX2.
+void streamNarrow(const Uint8* row, Uint8* out, size_t bytes) {
+    for (size_t i = 0; i < bytes; i += 16) {
+        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
+    }
+}
+
+__attribute__((target("avx2"))) void streamWide(const Uint8* row, Uint8* out, size_t bytes) {
+    for (size_t i = 0; i < bytes; i += 32) {
         _mm256_stream_si256(reinterpret_cast<__m256i*>(out + i),
                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + i)));
     }
-    std::memcpy(out + i, row + i, bytes - i);
 }
 #endif
 
@@ -203,18 +215,12 @@ __attribute__((target("avx2"))) void sendRowWide(const Uint8* row, Uint8* out, s
 // copy fences once after its last row.
 void sendRow(const Uint8* row, Uint8* out, size_t bytes, bool wide) {
 #if defined(__SSE2__)
-    if (wide) {
-        sendRowWide(row, out, bytes);
-        return;
-    }
-    const size_t head = std::min(bytes, (16 - (reinterpret_cast<uintptr_t>(out) & 15)) & 15);
+    const size_t vector = wide ? 32 : 16;
+    const size_t head = bytesBeforeAligned(out, bytes, vector);
+    const size_t body = (bytes - head) / vector * vector;
     std::memcpy(out, row, head);
-    size_t i = head;
-    for (; i + 16 <= bytes; i += 16) {
-        _mm_stream_si128(reinterpret_cast<__m128i*>(out + i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i)));
-    }
-    std::memcpy(out + i, row + i, bytes - i);
+    (wide ? streamWide : streamNarrow)(row + head, out + head, body);
+    std::memcpy(out + head + body, row + head + body, bytes - head - body);
 #else
     (void)wide;
     std::memcpy(out, row, bytes);
