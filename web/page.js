@@ -668,11 +668,38 @@ const picturePlugin = {
   },
 };
 
+// The byte orders of a pixel the game takes, in the order of its own list.
+const layouts = ["RGBA", "BGRA", "RGBX", "BGRX"];
+
+// The frame's pixels, red first where the browser's copy can be asked for
+// an order (one that cannot never reads the ask), else as decoded. Says the
+// layout copied.
+async function copyRedFirst(frame, pixels, layout) {
+  const redFirst = layout & ~1;  // the same alpha
+  let asked = false;
+  const options = {get format() {
+    asked = true;
+    return layouts[redFirst];
+  }};
+  try {
+    frame.allocationSize(options);
+    if (asked) {
+      await frame.copyTo(pixels, options);
+      return redFirst;
+    }
+  } catch (error) {
+    // a copy this browser cannot turn: as decoded, then
+  }
+  await frame.copyTo(pixels);
+  return layout;
+}
+
 // The pixels themselves where the browser has an image decoder: exact, as
-// the file has them, perhaps blue first or without alpha (the game puts them
-// in order as it copies them). Elsewhere a bitmap, which the game's copy
-// draws into a canvas and reads back: partly see-through pixels then come
-// back a little off, through the canvas's premultiplied alpha.
+// the file has them, red first or perhaps blue first, and perhaps without
+// alpha (the game puts them in order as it copies them). Elsewhere a
+// bitmap, which the game's copy draws into a canvas and reads back: partly
+// see-through pixels then come back a little off, through the canvas's
+// premultiplied alpha.
 async function decodePicture(bytes) {
   const straight = {premultiplyAlpha: "none", colorSpaceConversion: "none"};
   if (typeof ImageDecoder === "function") {
@@ -681,11 +708,11 @@ async function decodePicture(bytes) {
     try {
       const width = frame.displayWidth;
       const height = frame.displayHeight;
-      const layout = ["RGBA", "BGRA", "RGBX", "BGRX"].indexOf(frame.format);
+      const layout = layouts.indexOf(frame.format);
       if (layout >= 0 && frame.allocationSize() === width * height * 4) {
         const pixels = new Uint8Array(width * height * 4);
-        await frame.copyTo(pixels);
-        return {width: width, height: height, pixels: pixels, layout: layout};
+        const copied = await copyRedFirst(frame, pixels, layout);
+        return {width: width, height: height, pixels: pixels, layout: copied};
       }
     } finally {
       frame.close();

@@ -252,6 +252,17 @@ COUNT_CANVAS_WORK = """
     }"""
 
 
+# What an older browser lacks that is not a name of its own: a decoded
+# frame's copy that takes no order of the bytes, and never reads the ask.
+LACKING = {"ordered copies": """
+for (const [name, kept] of [["copyTo", 1], ["allocationSize", 0]]) {
+  const own = VideoFrame.prototype[name];
+  VideoFrame.prototype[name] = function (...parts) {
+    return own.apply(this, parts.slice(0, kept));
+  };
+}"""}
+
+
 class Page:
     """One page of the game in its own browser window."""
 
@@ -263,7 +274,7 @@ class Page:
         # What a browser may lack, taken away before the page begins.
         for name in missing:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                        {"source": "delete window.%s;" % name})
+                                        {"source": LACKING.get(name, "delete window.%s;" % name)})
         if pad:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
                 "source": {"half made": HALF_MADE_PAD, "late": LATE_PAD}.get(pad, STAND_IN_PAD)})
@@ -759,15 +770,22 @@ class WebTest(unittest.TestCase):
         self.assertEqual([entry["message"] for entry in page.read_console()
                           if "Sound file" in entry["message"]], [])
 
-    def test_a_browser_without_an_image_decoder_shows_every_picture(self):
-        page = self.open(missing=["ImageDecoder"])
-        self.assertTrue(poll(lambda: shows_picture(page.canvas(), data_picture("mainMenuPicture"))))
-        page.key(" ")
-        self.assertTrue(poll(lambda: shows_panel(page.canvas())), "the panel of the first frame")
-        self.assertTrue(poll(lambda: settled(page)), "the figure on the floor's tiles")
-        page.key("\ue00c")  # Escape
-        self.assertTrue(poll(lambda: shows_picture(page.canvas(),
-                                                   data_picture("pauseMenuPicture"))))
+    def test_a_browser_without_an_image_decoder_or_a_copy_that_turns_shows_every_picture(self):
+        # Without ImageDecoder the page reads bitmaps back from a canvas;
+        # where the decoder's copy cannot put the pixels red first, the game
+        # turns them.
+        for missing in ["ImageDecoder", "ordered copies"]:
+            with self.subTest(missing=missing):
+                page = self.open(missing=[missing])
+                self.assertTrue(poll(lambda: shows_picture(page.canvas(),
+                                                           data_picture("mainMenuPicture"))))
+                page.key(" ")
+                self.assertTrue(poll(lambda: shows_panel(page.canvas())),
+                                "the panel of the first frame")
+                self.assertTrue(poll(lambda: settled(page)), "the figure on the floor's tiles")
+                page.key("\ue00c")  # Escape
+                self.assertTrue(poll(lambda: shows_picture(page.canvas(),
+                                                           data_picture("pauseMenuPicture"))))
 
     def test_the_page_mutes_and_slows_as_the_game_does(self):
         page = self.open(query="?mute&speed=60")
