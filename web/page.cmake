@@ -1,6 +1,7 @@
 # The web page: korvn.js and korvn.wasm, the pictures of data/ packed into
 # korvn.data (decoded by the browser as the page loads), and our own
-# index.html and page.js beside them. ./web.sh configures and builds it.
+# index.html beside them, with page.js inside it. ./web.sh configures and
+# builds it.
 set_target_properties(korvn PROPERTIES SUFFIX ".js")
 target_link_options(korvn PRIVATE
   "SHELL:-s ENVIRONMENT=web"
@@ -23,15 +24,15 @@ add_custom_command(
   VERBATIM)
 add_custom_target(korvn_sounds DEPENDS ${CMAKE_BINARY_DIR}/sounds.data)
 add_dependencies(korvn korvn_sounds)
-# index.html and page.js as the browser gets them, without their comments.
-foreach(part index.html page.js)
-  add_custom_command(
-    OUTPUT ${CMAKE_BINARY_DIR}/${part}
-    COMMAND python3 ${PROJECT_SOURCE_DIR}/web/shrinkPage.py ${PROJECT_SOURCE_DIR}/web/${part}
-      ${CMAKE_BINARY_DIR}/${part}
-    DEPENDS ${PROJECT_SOURCE_DIR}/web/${part} ${PROJECT_SOURCE_DIR}/web/shrinkPage.py
-    VERBATIM)
-endforeach()
-add_custom_target(korvn_page DEPENDS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/page.js)
+# index.html as the browser gets it, without its comments, with page.js
+# (without its comments) inside it.
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/index.html
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/web/shrinkPage.py ${PROJECT_SOURCE_DIR}/web/index.html
+    ${CMAKE_BINARY_DIR}/index.html ${PROJECT_SOURCE_DIR}/web/page.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/page.js
+    ${PROJECT_SOURCE_DIR}/web/shrinkPage.py
+  VERBATIM)
+add_custom_target(korvn_page DEPENDS ${CMAKE_BINARY_DIR}/index.html)
 add_dependencies(korvn korvn_page)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/korvn.png ${CMAKE_BINARY_DIR}/icon.png COPYONLY)

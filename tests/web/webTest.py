@@ -669,8 +669,8 @@ class WebTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         sizes = {name: os.path.getsize(os.path.join(BUILD, name))
-                 for name in ["index.html", "page.js", "korvn.js", "korvn.wasm", "korvn.data",
-                              "icon.png", "sounds.data"]}
+                 for name in ["index.html", "korvn.js", "korvn.wasm", "korvn.data", "icon.png",
+                              "sounds.data"]}
         print("the page loads", sizes, "in all", sum(sizes.values()), "bytes")
         cls.sizes = sizes
         cls.server = serve(BUILD)
