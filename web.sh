@@ -27,9 +27,9 @@ ensure_packages "${WEB_PACKAGES[@]}"
 export NODE_PATH=/usr/share/nodejs
 configure_page "$dir"
 build_game "$dir" korvn
-echo "The page: $dir/index.html, with korvn.js, korvn.wasm, korvn.data, icon.png, and" \
+echo "The page: $dir/index.html, with korvn.js, korvn.wasm, pictures.data, icon.png, and" \
     "sounds.data after its menu" \
-    "($(du -cb "$dir/index.html" "$dir/korvn.js" "$dir/korvn.wasm" "$dir/korvn.data" \
+    "($(du -cb "$dir/index.html" "$dir/korvn.js" "$dir/korvn.wasm" "$dir/pictures.data" \
         "$dir/icon.png" "$dir/sounds.data" |
         tail -n 1 | cut -f 1) bytes in all)"
 if $serve; then

@@ -26,7 +26,7 @@ from selenium.webdriver.chrome.service import Service
 
 FOLDER = sys.argv[1]
 ROUNDS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-BEFORE_THE_MENU = ["index.html", "korvn.js", "korvn.wasm", "korvn.data", "icon.png"]
+BEFORE_THE_MENU = ["index.html", "korvn.js", "korvn.wasm", "pictures.data", "icon.png"]
 AFTER_THE_MENU = ["sounds.data"]
 
 # The floor: the least a page can do to show the menu with a wasm of the

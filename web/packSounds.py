@@ -6,18 +6,19 @@ neighbours, the low bytes of a sound before its high bytes: the same
 samples, which the server's gzip packs to 60 % of the plain files. page.js
 makes each file again, byte for byte.
 
-The file: a 4-byte little-endian length, that many bytes of JSON listing
-each sound as {"name", "head", "samples", "tail"}, then for each sound its
-head (the file's bytes before the samples), its low bytes, its high bytes
-and its tail (the bytes after them).
+The file is a packing (see packing.py) listing each sound as {"name",
+"head", "samples", "tail"}, with for each sound its head (the file's bytes
+before the samples), its low bytes, its high bytes and its tail (the bytes
+after them).
 
 usage: packSounds.py OUTPUT WAV...
 """
 
-import json
 import os
 import struct
 import sys
+
+from packing import write_packing
 
 
 def samples_at(wav, name):
@@ -62,9 +63,7 @@ def main():
         end = start + 2 * count
         index.append({"name": name, "head": start, "samples": count, "tail": len(wav) - end})
         body += wav[:start] + low + high + wav[end:]
-    listing = json.dumps(index, separators=(",", ":")).encode()
-    with open(output, "wb") as packed:
-        packed.write(struct.pack("<I", len(listing)) + listing + body)
+    write_packing(output, index, bytes(body))
 
 
 main()

@@ -19,6 +19,15 @@ function compileTheGame() {
 }
 const compiledGame = compileTheGame();
 
+// The pictures likewise, from pictures.data (web/packPictures.py): the
+// browser decodes them as soon as they come, away from the page's own work.
+// The game starts once each is decoded, or found undecodable (which the
+// game then says as it reads it); null when they could not be fetched.
+const decodedPictures = fetch("pictures.data")
+  .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(response.status)))
+  .then((packed) => decodeThePictures(new Uint8Array(packed)))
+  .catch(() => null);
+
 const canvas = document.getElementById("canvas");
 // The picture covers its canvas whole. Told so before the game's SDL asks
 // for the canvas, the browser does not draw the page under it at every
@@ -434,6 +443,11 @@ function showState(text) {
   }
 }
 
+// What the page says when the game's code or its pictures did not come.
+function showThatItCannotLoad() {
+  showState("The game could not be loaded: reload the page to try again.");
+}
+
 function showHelp() {
   if (document.body.classList.contains("refused")) {
     return;
@@ -621,17 +635,16 @@ function fetchTheSounds() {
 }
 
 function unpackTheSounds(bytes) {
-  const listingLength = new DataView(bytes.buffer).getUint32(0, true);
-  const listing = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + listingLength)));
-  let waiting = listing.length;
+  const packing = unpacked(bytes);
+  let waiting = packing.listing.length;
   const decoded = () => {
     waiting -= 1;
     if (waiting === 0) {
       Module.soundsArrived = true;
     }
   };
-  let at = 4 + listingLength;
-  for (const sound of listing) {
+  let at = packing.at;
+  for (const sound of packing.listing) {
     const wav = wholeWav(bytes, at, sound);
     at += wav.length;
     Module.FS_createPreloadedFile("/data", sound.name, wav, true, false, decoded, decoded);
@@ -655,18 +668,57 @@ function wholeWav(bytes, at, sound) {
   return wav;
 }
 
-// The browser decodes the pictures in korvn.data itself, away from the
-// page's own work, as the page loads; the game takes each one's pixels as
-// it reads the picture.
-const picturePlugin = {
-  canHandle: (name) => name.endsWith(".png"),
-  handle: (bytes, name, onload, onerror) => {
-    decodePicture(bytes).then((picture) => {
-      Module.korvnPictures[name] = picture;
-      onload(bytes);
-    }, onerror);
-  },
-};
+// What one of the page's packed files lists (web/packing.py), and where
+// the first listed file's bytes begin.
+function unpacked(bytes) {
+  const length = new DataView(bytes.buffer, bytes.byteOffset).getUint32(0, true);
+  const listing = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
+  return {listing: listing, at: 4 + length};
+}
+
+// Each picture's file and what the browser decoded of it, or null where it
+// could not.
+async function decodeThePictures(bytes) {
+  const packing = unpacked(bytes);
+  let at = packing.at;
+  const files = packing.listing.map((file) => {
+    at += file.size;
+    return {name: file.name, bytes: bytes.subarray(at - file.size, at)};
+  });
+  const pictures = await Promise.all(
+    files.map((file) => decodePicture(file.bytes).catch(() => null)));
+  return files.map((file, i) => ({name: file.name, bytes: file.bytes, picture: pictures[i]}));
+}
+
+// Into the game's data/ before it starts: each picture's file (the game
+// checks its header), and the pixels it takes as it reads the picture.
+function putThePicturesInPlace() {
+  Module.addRunDependency("the pictures");
+  decodedPictures.then((pictures) => {
+    if (pictures === null) {
+      showThatItCannotLoad();
+      return;
+    }
+    Module.FS_createPath("/", "data", true, true);
+    for (const file of pictures) {
+      Module.FS_createDataFile("/data", file.name, file.bytes, true, false);
+      if (file.picture) {
+        Module.korvnPictures["/data/" + file.name] = file.picture;
+      }
+    }
+    Module.removeRunDependency("the pictures");
+  });
+}
+
+// A play to watch goes among the game's files too.
+function putTheWatchedPlayInPlace() {
+  Module.addRunDependency("the watched play");
+  theWatchedPlay().then((bytes) => {
+    if (bytes) {
+      Module.FS_createDataFile("/", watchedPath.slice(1), bytes, true, false);
+    }
+  }).finally(() => Module.removeRunDependency("the watched play"));
+}
 
 // The byte orders of a pixel the game takes, in the order of its own list.
 const layouts = ["RGBA", "BGRA", "RGBX", "BGRX"];
@@ -731,12 +783,11 @@ var Module = {
         .then((instance) => receive(instance, compiled)))
       .catch((reason) => {
         console.error("The game's code could not be loaded: " + reason);
-        showState("The game could not be loaded: reload the page to try again.");
+        showThatItCannotLoad();
       });
     return {};
   },
   korvnPictures: {},
-  preloadPlugins: [picturePlugin],
   arguments: gameArguments,
   print: takeOutputLine,
   // The browser's SDL notes once that it copies a drawn picture back for
@@ -757,15 +808,7 @@ var Module = {
       delete Module.setStatus;
     }
   },
-  // A play to watch is among the game's files before the game starts.
-  preRun: watching ? [() => {
-    Module.addRunDependency("the watched play");
-    theWatchedPlay().then((bytes) => {
-      if (bytes) {
-        Module.FS_createDataFile("/", watchedPath.slice(1), bytes, true, false);
-      }
-    }).finally(() => Module.removeRunDependency("the watched play"));
-  }] : [],
+  preRun: watching ? [putThePicturesInPlace, putTheWatchedPlayInPlace] : [putThePicturesInPlace],
   onRuntimeInitialized: () => {
     gameReady = true;
     canvas.focus();

@@ -252,15 +252,19 @@ COUNT_CANVAS_WORK = """
     }"""
 
 
-# What an older browser lacks that is not a name of its own: a decoded
-# frame's copy that takes no order of the bytes, and never reads the ask.
+# What a browser or its server may lack that is not a name of its own: in
+# an older browser a decoded frame's copy that takes no order of the bytes,
+# and never reads the ask; a server without the page's pictures.
 LACKING = {"ordered copies": """
 for (const [name, kept] of [["copyTo", 1], ["allocationSize", 0]]) {
   const own = VideoFrame.prototype[name];
   VideoFrame.prototype[name] = function (...parts) {
     return own.apply(this, parts.slice(0, kept));
   };
-}"""}
+}""", "the pictures": """
+const fetchOwn = window.fetch;
+window.fetch = (what, ...rest) => String(what).endsWith("pictures.data")
+  ? Promise.resolve(new Response("", {status: 404})) : fetchOwn(what, ...rest);"""}
 
 
 class Page:
@@ -669,7 +673,7 @@ class WebTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         sizes = {name: os.path.getsize(os.path.join(BUILD, name))
-                 for name in ["index.html", "korvn.js", "korvn.wasm", "korvn.data", "icon.png",
+                 for name in ["index.html", "korvn.js", "korvn.wasm", "pictures.data", "icon.png",
                               "sounds.data"]}
         print("the page loads", sizes, "in all", sum(sizes.values()), "bytes")
         cls.sizes = sizes
@@ -786,6 +790,14 @@ class WebTest(unittest.TestCase):
                 page.key("\ue00c")  # Escape
                 self.assertTrue(poll(lambda: shows_picture(page.canvas(),
                                                            data_picture("pauseMenuPicture"))))
+
+    def test_a_page_whose_pictures_cannot_be_fetched_says_so_and_does_not_start(self):
+        page = self.open(missing=["the pictures"])
+        state = lambda: page.driver.execute_script(
+            "return document.getElementById('state').textContent")
+        self.assertTrue(poll(lambda: state().startswith("The game could not")), state())
+        self.assertEqual(state(), "The game could not be loaded: reload the page to try again.")
+        self.assertFalse(page.driver.execute_script("return Module.calledRun"))
 
     def test_the_page_mutes_and_slows_as_the_game_does(self):
         page = self.open(query="?mute&speed=60")
