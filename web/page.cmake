@@ -13,30 +13,24 @@ target_link_options(korvn PRIVATE
   # page.js puts the packed files into the game's file system itself.
   "SHELL:-s FORCE_FILESYSTEM=1"
   --use-preload-plugins)
-# The pictures, packed into pictures.data, which page.js fetches from its
-# first line and has the browser decode, as the rest of the page starts.
-file(GLOB korvn_pictures ${PROJECT_SOURCE_DIR}/data/*.png)
-add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/pictures.data
-  COMMAND python3 ${PROJECT_SOURCE_DIR}/web/packPictures.py ${CMAKE_BINARY_DIR}/pictures.data
-    ${korvn_pictures}
-  DEPENDS ${korvn_pictures} ${PROJECT_SOURCE_DIR}/web/packPictures.py
-    ${PROJECT_SOURCE_DIR}/web/packing.py
-  VERBATIM)
-add_custom_target(korvn_pictures DEPENDS ${CMAKE_BINARY_DIR}/pictures.data)
-add_dependencies(korvn korvn_pictures)
-# The sounds, packed apart into sounds.data, which page.js fetches once the
-# main menu is shown (not at all when the page plays muted) and unpacks.
-file(GLOB korvn_sounds ${PROJECT_SOURCE_DIR}/data/*.wav)
-add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/sounds.data
-  COMMAND python3 ${PROJECT_SOURCE_DIR}/web/packSounds.py ${CMAKE_BINARY_DIR}/sounds.data
-    ${korvn_sounds}
-  DEPENDS ${korvn_sounds} ${PROJECT_SOURCE_DIR}/web/packSounds.py
-    ${PROJECT_SOURCE_DIR}/web/packing.py
-  VERBATIM)
-add_custom_target(korvn_sounds DEPENDS ${CMAKE_BINARY_DIR}/sounds.data)
-add_dependencies(korvn korvn_sounds)
+# KIND.data, the files of data/ that match PATTERN packed by web/SCRIPT
+# (see web/packing.py), made before the game is linked.
+function(korvn_packing kind script pattern)
+  file(GLOB packed ${PROJECT_SOURCE_DIR}/data/${pattern})
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/${kind}.data
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/web/${script} ${CMAKE_BINARY_DIR}/${kind}.data ${packed}
+    DEPENDS ${packed} ${PROJECT_SOURCE_DIR}/web/${script} ${PROJECT_SOURCE_DIR}/web/packing.py
+    VERBATIM)
+  add_custom_target(korvn_${kind} DEPENDS ${CMAKE_BINARY_DIR}/${kind}.data)
+  add_dependencies(korvn korvn_${kind})
+endfunction()
+# The pictures, which page.js fetches from its first line and has the
+# browser decode, as the rest of the page starts.
+korvn_packing(pictures packPictures.py *.png)
+# The sounds, which page.js fetches once the main menu is shown (not at all
+# when the page plays muted) and unpacks.
+korvn_packing(sounds packSounds.py *.wav)
 # index.html as the browser gets it, without its comments, with page.js
 # (without its comments) inside it.
 add_custom_command(
