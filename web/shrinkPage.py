@@ -2,13 +2,13 @@
 """The page's own files as the browser gets them: without their comments,
 indentation and empty lines, which are for the people who read them.
 
-    shrinkPage.py IN OUT [SCRIPT]
+    shrinkPage.py IN OUT [SCRIPT...]
 
 Only comments on lines of their own go (// in a script, /* */ in a style):
 page.js has no template literals, and no string or regular expression
 holds a line that begins with //.
 
-Given a SCRIPT, the page gets it shrunk in place of the tag that loads it:
+Given SCRIPTs, the page gets each shrunk in place of the tag that loads it:
 the script then runs as soon as the page is read, where a script of its
 own would wait for a request of its own, with korvn.js still on its way.
 """

@@ -275,7 +275,8 @@ class Page:
         self.console = []
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                     {"source": COUNT_CANVAS_WORK})
-        # What a browser may lack, taken away before the page begins.
+        # What a browser or its server may lack, taken away before the page
+        # begins.
         for name in missing:
             self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                         {"source": LACKING.get(name, "delete window.%s;" % name)})
